@@ -1,6 +1,7 @@
 // vornekal: picks the front end and runs the calculator on it.
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -28,29 +29,40 @@ constexpr const char* kHelp =
     "The settings file tscrset.chr and the data files are looked up in the\n"
     "current directory, then in the program's data folder.\n";
 
+// Called once the front end has let go of the screen, so that the line stays
+// in view: what the error trap showed, for the user and for scripts.
+int Finish(const vk::ProgramEnd& end) {
+  if (const std::string trap = vk::TrapSummary(end); !trap.empty()) {
+    std::fprintf(stderr, "vornekal: %s\n", trap.c_str());
+  }
+  return end.exit_status;
+}
+
 int RunPiped() {
   vk::PipeHost host(stdin, stdout);
   // The session outlives the run, so that its last screen can be written.
   vk::Session session(host);
-  int status = 0;
+  vk::ProgramEnd end;
   try {
-    status = vk::RunProgram(session);
+    end = vk::RunProgram(session);
   } catch (const vk::InputClosed&) {
   }
   host.Flush();
-  return status;
+  return Finish(end);
 }
 
 int RunInTerminal() {
+  vk::ProgramEnd end;
   try {
     vk::TerminalHost host;
-    return vk::RunProgram(host);
+    end = vk::RunProgram(host);
   } catch (const vk::InputClosed&) {
     return 0;
   } catch (const std::system_error& e) {
     std::fprintf(stderr, "vornekal: %s\n", e.what());
     return 1;
   }
+  return Finish(end);
 }
 
 }  // namespace
@@ -76,12 +88,17 @@ int main(int argc, char** argv) {
   }
   if (window) {
 #ifdef VORNEKAL_HAVE_WINDOW
+    vk::ProgramEnd end;
     try {
-      return vk::RunInWindow([](vk::Host& host) { return vk::RunProgram(host); });
+      vk::RunInWindow([&end](vk::Host& host) {
+        end = vk::RunProgram(host);
+        return end.exit_status;
+      });
     } catch (const std::exception& e) {
       std::fprintf(stderr, "vornekal: no window: %s\n", e.what());
       return 1;
     }
+    return Finish(end);
 #else
     std::fputs("vornekal: this build has no window front end (SDL2 was not found)\n", stderr);
     return 1;

@@ -3,19 +3,23 @@
 
 namespace vk {
 
-int RunErrorTrap(Session& s, std::int16_t code) {
+ProgramEnd RunErrorTrap(Session& s, std::int16_t code) {
   Console& con = s.console;
   con.ClearScreen();
   con.Bell();
   con.Locate(11, 29);
-  if (auto message = ErrorMessage(code); !message.empty()) con.PrintText(message);
+  const std::string_view message = ErrorMessage(code);
+  if (!message.empty()) con.PrintText(message);
   if (auto device = DeviceErrorMessage(s.device_error.code); !device.empty()) con.PrintText(device);
   con.PrintAt(15, 20, "Device name with problem (if device error)-");
   con.PrintAt(17, 37, s.device_error.name);
   con.PrintAt(19, 30, "Please Restart Program");
   con.PauseThreeSeconds();
   con.CloseDataFiles();
-  return 0;
+  return ProgramEnd{.kind = ProgramEnd::Kind::kErrorTrap,
+                    .exit_status = 0,
+                    .error_code = code,
+                    .message = std::string(message)};
 }
 
 }  // namespace vk

@@ -7,12 +7,12 @@
 
 namespace vk {
 
-int RunProgram(Host& host) {
+ProgramEnd RunProgram(Host& host) {
   Session s(host);
   return RunProgram(s);
 }
 
-int RunProgram(Session& s) {
+ProgramEnd RunProgram(Session& s) {
   Screen current = StartUp;
   // The error trap is the one catch: a run-time error raised anywhere
   // abandons the screen that was running.
@@ -31,7 +31,7 @@ int RunProgram(Session& s) {
           break;
         case Route::Kind::kEnd:
           s.console.CloseDataFiles();
-          return next.exit_status;
+          return ProgramEnd{.kind = ProgramEnd::Kind::kExitScreen, .exit_status = next.exit_status};
       }
     }
   } catch (const RuntimeError& e) {

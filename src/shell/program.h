@@ -2,16 +2,17 @@
 #pragma once
 
 #include "host/host.h"
+#include "shell/program_end.h"
 
 namespace vk {
 
-// The exit status: 0 at every end, through the exit screen or the error
-// trap. InputClosed from the host passes through to the caller.
-int RunProgram(Host& host);
+// Runs until the exit screen or the error trap ends the program, and says
+// which. InputClosed from the host passes through to the caller.
+ProgramEnd RunProgram(Host& host);
 
 struct Session;
 // The same on a session the caller keeps, so that it can read the screen
 // afterwards.
-int RunProgram(Session& s);
+ProgramEnd RunProgram(Session& s);
 
 }  // namespace vk

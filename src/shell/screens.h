@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "console/session.h"
+#include "shell/program_end.h"
 
 namespace vk {
 
@@ -13,7 +14,7 @@ Route ShowTitlePicture(Session& s);
 Route ShowExitScreen(Session& s);
 
 // Clears the screen, names the error and ends the program.
-int RunErrorTrap(Session& s, std::int16_t code);
+ProgramEnd RunErrorTrap(Session& s, std::int16_t code);
 
 // Reads tscrset.chr into the session's settings.
 void LoadScreenSettings(Session& s);

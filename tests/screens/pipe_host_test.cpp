@@ -22,7 +22,7 @@ std::string RunPiped(const std::string& input, int* status) {
     PipeHost host(in, out);
     Session session(host);
     try {
-      *status = RunProgram(session);
+      *status = RunProgram(session).exit_status;
     } catch (const InputClosed&) {
       *status = -1;
     }

@@ -13,6 +13,8 @@ TEST(ErrorTrap, MissingSettingsFileEndsWithFileNotFound) {
   ScreenRun run("", o);
   ASSERT_TRUE(run.ended());
   EXPECT_EQ(run.status(), 0);
+  // What a front end tells the user once the screen is gone.
+  EXPECT_EQ(TrapSummary(*run.end()), "File not found (error 53)");
   EXPECT_EQ(run.host().bells(), 1);
   EXPECT_EQ(run.host().pauses(), 1);
   EXPECT_EQ(run.At(11, 29), "File not found");
@@ -42,13 +44,16 @@ TEST(ErrorTrap, CodesWithoutMessagesLeaveTheirLinesEmpty) {
   ScreenRun run("");  // a menu wait, then the trap by hand
   Session& s = run.session();
   s.device_error = {2, "A:"};
-  EXPECT_EQ(RunErrorTrap(s, 71), 0);
+  const ProgramEnd disk = RunErrorTrap(s, 71);
+  EXPECT_EQ(disk.kind, ProgramEnd::Kind::kErrorTrap);
+  EXPECT_EQ(disk.exit_status, 0);
+  EXPECT_EQ(TrapSummary(disk), "Disk not ready (error 71)");
   EXPECT_EQ(run.At(11, 29), "Disk not ready");
   EXPECT_EQ(run.At(12, 1), "Device not ready");
   EXPECT_EQ(run.At(17, 37), "A:");
 
   s.device_error = {};
-  RunErrorTrap(s, 13);
+  EXPECT_EQ(TrapSummary(RunErrorTrap(s, 13)), "error 13");
   EXPECT_EQ(run.Row(11), std::string(80, ' '));
   EXPECT_EQ(run.At(19, 30), "Please Restart Program");
 }
@@ -75,6 +80,8 @@ TEST(ExitScreen, DisclaimerThenAnyKeyEnds) {
     ScreenRun ended(std::string("11\r") + key);
     ASSERT_TRUE(ended.ended()) << key;
     EXPECT_EQ(ended.status(), 0);
+    EXPECT_EQ(ended.end()->kind, ProgramEnd::Kind::kExitScreen);
+    EXPECT_EQ(TrapSummary(*ended.end()), "");
     EXPECT_EQ(ended.Row(17), std::string(80, ' '));
   }
 }

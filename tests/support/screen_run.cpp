@@ -18,7 +18,7 @@ ScreenRun::ScreenRun(std::string_view keys, RunOptions options) {
   if (options.stop_at_wait) host_->StopAtWait(*options.stop_at_wait);
   session_ = std::make_unique<Session>(*host_);
   try {
-    status_ = RunProgram(*session_);
+    end_ = RunProgram(*session_);
   } catch (const HeadlessStop& stop) {
     stopped_at_ = stop.wait;
   }

@@ -10,6 +10,7 @@
 
 #include "console/session.h"
 #include "host/headless/headless_host.h"
+#include "shell/program_end.h"
 
 namespace vk::testing {
 
@@ -33,8 +34,12 @@ class ScreenRun {
   std::string Row(int row) const;
   // The text from `column` on, right blanks trimmed.
   std::string At(int row, int column) const;
-  bool ended() const { return status_.has_value(); }
-  std::optional<int> status() const { return status_; }
+  bool ended() const { return end_.has_value(); }
+  std::optional<int> status() const {
+    return end_ ? std::optional<int>(end_->exit_status) : std::nullopt;
+  }
+  // How the program ended; empty while it waits.
+  const std::optional<ProgramEnd>& end() const { return end_; }
   const HeadlessHost& host() const { return *host_; }
   Session& session() { return *session_; }
   const Display& display() const { return session_->console.display(); }
@@ -42,7 +47,7 @@ class ScreenRun {
  private:
   std::unique_ptr<HeadlessHost> host_;
   std::unique_ptr<Session> session_;
-  std::optional<int> status_;
+  std::optional<ProgramEnd> end_;
   std::optional<HeadlessStop::Wait> stopped_at_;
 };
 

@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
   vk::Session session(host);
   std::string outcome;
   try {
-    outcome = "ended " + std::to_string(vk::RunProgram(session));
+    outcome = "ended " + std::to_string(vk::RunProgram(session).exit_status);
   } catch (const vk::HeadlessStop& stop) {
     outcome = stop.wait == vk::HeadlessStop::Wait::kKey ? "waiting key" : "waiting pause";
   }

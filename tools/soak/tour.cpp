@@ -119,8 +119,9 @@ void Tour::RunOnce() {
            KeyScriptText(std::span<const Key>(run_keys_).last(shown)) + "\n";
   };
   try {
-    const int status = RunProgram(session);
-    const RunEnd end = watcher_.OnProgramEnd(status, session.console.display().text, host.bells());
+    const ProgramEnd program_end = RunProgram(session);
+    const RunEnd end =
+        watcher_.OnProgramEnd(program_end, session.console.display().text, host.bells());
     ++(end == RunEnd::kAtExitScreen ? exits_ : traps_);
   } catch (const HeadlessStop&) {
     // The budget ran out in the middle of this run.

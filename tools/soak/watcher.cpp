@@ -45,6 +45,7 @@ void Watcher::StartRun(int screen_mode, LocalTime clock) {
   Expect(kMainMenu);
   end_expected_ = false;
   trapped_ = false;
+  trap_shown_.clear();
   trap_message_.clear();
   last_screen_ = -1;
   last_shift_ = 0;
@@ -180,6 +181,7 @@ void Watcher::CheckErrorTrap(const TextScreen& screen) {
     Fail("the error trap names a device error, and there was none");
   }
   trapped_ = true;
+  trap_shown_ = message;
   trap_message_ = message.empty() ? "(no message: error 13)" : message;
   ++traps_by_screen_[last_screen_name()];
 }
@@ -207,8 +209,19 @@ void Watcher::OnPause(const TextScreen& screen) {
   CountVisit(match->screen);
 }
 
-RunEnd Watcher::OnProgramEnd(int status, const TextScreen& screen, int bells) {
-  if (status != 0) Fail("the program ended with status " + std::to_string(status));
+RunEnd Watcher::OnProgramEnd(const ProgramEnd& end, const TextScreen& screen, int bells) {
+  if (end.exit_status != 0) {
+    Fail("the program ended with status " + std::to_string(end.exit_status));
+  }
+  if (trapped_ != (end.kind == ProgramEnd::Kind::kErrorTrap)) {
+    Fail(trapped_ ? "the error trap showed, and the program says it ended at the exit screen"
+                  : "the program says it ended in the error trap (" + TrapSummary(end) +
+                        "), and the trap did not show");
+  }
+  if (trapped_ && end.message != trap_shown_) {
+    Fail("the error trap showed \"" + trap_shown_ + "\" and the program reports " +
+         TrapSummary(end));
+  }
   if (!expected_.empty()) {
     Fail("the program ended where the " + std::string(Screens()[expected_.front()].name) +
          " was to come");

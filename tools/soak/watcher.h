@@ -15,6 +15,7 @@
 #include "screen/text_screen.h"
 #include "screen_match.h"
 #include "screen_table.h"
+#include "shell/program_end.h"
 
 namespace vk::soak {
 
@@ -36,8 +37,8 @@ class Watcher {
   // The key the typist gave at that wait: where it must lead.
   void OnKeyChosen(const WaitContext& wait, const GeneratedKey& key);
   void OnPause(const TextScreen& screen);
-  // The program returned `status` having rung the bell `bells` times.
-  RunEnd OnProgramEnd(int status, const TextScreen& screen, int bells);
+  // The program ended as `end` says, having rung the bell `bells` times.
+  RunEnd OnProgramEnd(const ProgramEnd& end, const TextScreen& screen, int bells);
 
   const std::vector<long>& visits() const { return visits_; }
   // How often each screen got as far as its repeat prompt.
@@ -72,6 +73,9 @@ class Watcher {
   std::deque<int> expected_;  // the screens the next waits must show
   bool end_expected_ = false;
   bool trapped_ = false;
+  // The trap's message line as read off the screen, and the name it is
+  // counted under.
+  std::string trap_shown_;
   std::string trap_message_;
   int last_screen_ = -1;  // last screen identified
   int last_shift_ = 0;
