@@ -103,7 +103,7 @@ bool Console::AskRepeat() {
 
 DataFileReader& Console::OpenDataFile(std::string_view name) {
   CloseDataFiles();
-  FileResult file = host_.ReadFile(name);
+  OpenedFile file = host_.OpenFile(name);
   switch (file.status) {
     case FileResult::Status::kOk:
       break;
@@ -114,7 +114,7 @@ DataFileReader& Console::OpenDataFile(std::string_view name) {
     case FileResult::Status::kIoError:
       Raise(ErrorCode::kDeviceIoError);
   }
-  return data_file_.emplace(std::move(file.contents));
+  return data_file_.emplace(std::move(file.source));
 }
 
 DataFileReader& Console::data_file() {

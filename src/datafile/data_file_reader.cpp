@@ -8,15 +8,38 @@ namespace vk {
 namespace {
 
 constexpr char kEndOfText = '\x1a';
+constexpr std::size_t kPieceBytes = 64 * 1024;
 
 }  // namespace
 
-DataFileReader::DataFileReader(std::string contents) : data_(std::move(contents)) {
-  const std::size_t end = data_.find(kEndOfText);
-  if (end != data_.npos) data_.resize(end);
+DataFileReader::DataFileReader(std::unique_ptr<ByteSource> source) : source_(std::move(source)) {}
+
+DataFileReader::DataFileReader(std::string contents)
+    : DataFileReader(std::make_unique<MemorySource>(std::move(contents))) {}
+
+void DataFileReader::Refill() {
+  piece_.clear();
+  pos_ = 0;
+  if (!source_) return;
+  piece_.resize(kPieceBytes);
+  const std::optional<std::size_t> n = source_->Read(piece_);
+  if (!n) Raise(ErrorCode::kDeviceIoError);
+  piece_.resize(*n);
+  bytes_read_ += *n;
+  if (bytes_read_ > kMaxBytes) Raise(ErrorCode::kDeviceIoError);
+  const std::size_t end = piece_.find(kEndOfText);
+  if (*n == 0 || end != piece_.npos) source_.reset();
+  if (end != piece_.npos) piece_.resize(end);
 }
 
-bool DataFileReader::AtEnd() const { return pos_ >= data_.size(); }
+bool DataFileReader::AtEnd() {
+  // A piece cut to nothing by a Ctrl-Z ends the text as well.
+  while (pos_ >= piece_.size()) {
+    if (!source_) return true;
+    Refill();
+  }
+  return false;
+}
 
 void DataFileReader::StartItem() {
   while (!AtEnd() && (Peek() == ' ' || Peek() == '\n')) ++pos_;
@@ -46,15 +69,15 @@ void DataFileReader::SkipToSeparator() {
 
 std::string DataFileReader::ReadText() {
   StartItem();
+  std::string text;
   if (Peek() == '"') {
     // Everything up to the closing quote, commas and line ends included.
-    const std::size_t close = data_.find('"', pos_ + 1);
-    std::string text = data_.substr(pos_ + 1, close == data_.npos ? data_.npos : close - pos_ - 1);
-    pos_ = close == data_.npos ? data_.size() : close + 1;
+    ++pos_;
+    while (!AtEnd() && Peek() != '"') text += piece_[pos_++];
+    if (!AtEnd()) ++pos_;
     SkipToSeparator();
     return text;
   }
-  std::string text;
   while (!AtEnd() && !TakeSeparator()) {
     // A line feed on its own is no line end; the text goes on without it.
     if (Peek() != '\n') text += Peek();

@@ -1,21 +1,31 @@
 // Reads the text format of the settings and data files item by item:
 // items end at a comma or a line end (CR LF or a lone CR), numbers also at a
-// blank; a quoted text may hold commas and line ends.
+// blank; a quoted text may hold commas and line ends. The file is read as a
+// stream, one piece at a time, and only as far as the items asked for.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 
 #include "base/real.h"
+#include "datafile/byte_source.h"
 
 namespace vk {
 
 class DataFileReader {
  public:
+  // No data file comes near this size: a file that goes on beyond it (one
+  // that has no end, or is no data file at all) is a Device I/O error once
+  // the reading gets there.
+  static constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
+
   // A Ctrl-Z ends the text, as it ends an old PC text file.
+  explicit DataFileReader(std::unique_ptr<ByteSource> source);
   explicit DataFileReader(std::string contents);
 
   // True when no character is left. Look-ups test it before each record.
-  bool AtEnd() const;
+  bool AtEnd();
   // Each raises Input past end of file when no character is left.
   std::string ReadText();
   // A number item through the lenient conversion, rounded to a Real.
@@ -25,7 +35,10 @@ class DataFileReader {
   double ReadNumber();
 
  private:
-  char Peek() const { return data_[pos_]; }
+  // Only after AtEnd() said false.
+  char Peek() const { return piece_[pos_]; }
+  // Reads the next piece once the last is used up.
+  void Refill();
   // Skips the blanks (and lone line feeds) before an item; nothing left
   // then is reading past the end.
   void StartItem();
@@ -34,8 +47,10 @@ class DataFileReader {
   // After an item that ended at a blank or a closing quote.
   void SkipToSeparator();
 
-  std::string data_;
+  std::unique_ptr<ByteSource> source_;  // null once the text has ended
+  std::string piece_;
   std::size_t pos_ = 0;
+  std::size_t bytes_read_ = 0;
 };
 
 }  // namespace vk

@@ -1,9 +1,10 @@
 #include "host/file_locator.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <optional>
 #include <system_error>
+
+#include "datafile/data_file_reader.h"
+#include "host/system_files.h"
 
 namespace vk {
 namespace fs = std::filesystem;
@@ -36,28 +37,6 @@ std::optional<fs::path> FindIn(const fs::path& dir, std::string_view name) {
   return folded;
 }
 
-FileResult ReadWhole(const fs::path& path) {
-  FileResult result;
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) {
-    result.status = FileResult::Status::kIoError;
-    return result;
-  }
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) {
-    result.status = errno == EACCES   ? FileResult::Status::kPermissionDenied
-                    : errno == ENOENT ? FileResult::Status::kNotFound
-                                      : FileResult::Status::kIoError;
-    return result;
-  }
-  char buffer[8192];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) result.contents.append(buffer, n);
-  result.status = std::ferror(f) ? FileResult::Status::kIoError : FileResult::Status::kOk;
-  std::fclose(f);
-  return result;
-}
-
 }  // namespace
 
 fs::path DataFolder() {
@@ -73,20 +52,35 @@ fs::path DataFolder() {
 
 FileLocator::FileLocator(fs::path current_dir) : dirs_{std::move(current_dir), DataFolder()} {}
 
-FileResult FileLocator::Read(std::string_view name) const {
+OpenedFile FileLocator::Open(std::string_view name) const {
   // Our own file names only: nothing that could walk out of a folder.
   if (name.empty() || name.find('/') != std::string_view::npos || name == "." || name == "..") {
-    return FileResult{FileResult::Status::kNotFound, {}};
+    return {FileStatus::kNotFound, nullptr};
   }
   for (const fs::path& dir : dirs_) {
-    if (auto path = FindIn(dir, name)) return ReadWhole(*path);
+    if (auto path = FindIn(dir, name)) return OpenRegularFile(*path);
   }
-  return FileResult{FileResult::Status::kNotFound, {}};
+  return {FileStatus::kNotFound, nullptr};
 }
 
-FileResult ReadDataFile(std::string_view name) {
+FileResult FileLocator::Read(std::string_view name) const {
+  OpenedFile file = Open(name);
+  FileResult result{file.status, {}};
+  if (file.status != FileStatus::kOk) return result;
+  char piece[64 * 1024];
+  for (;;) {
+    const std::optional<std::size_t> n = file.source->Read(piece);
+    if (!n || result.contents.size() + *n > DataFileReader::kMaxBytes) {
+      return FileResult{FileStatus::kIoError, {}};
+    }
+    if (*n == 0) return result;
+    result.contents.append(piece, *n);
+  }
+}
+
+OpenedFile OpenDataFile(std::string_view name) {
   static const FileLocator locator;
-  return locator.Read(name);
+  return locator.Open(name);
 }
 
 }  // namespace vk

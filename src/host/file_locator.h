@@ -18,6 +18,9 @@ class FileLocator {
   // Looks in these folders only, in order.
   explicit FileLocator(std::vector<std::filesystem::path> dirs) : dirs_(std::move(dirs)) {}
 
+  OpenedFile Open(std::string_view name) const;
+  // The whole file at once, for tools that keep files in memory; a file
+  // beyond the data files' size limit is an I/O error.
   FileResult Read(std::string_view name) const;
   const std::vector<std::filesystem::path>& dirs() const { return dirs_; }
 
@@ -30,6 +33,6 @@ class FileLocator {
 std::filesystem::path DataFolder();
 
 // The default locator, from the process's current directory.
-FileResult ReadDataFile(std::string_view name);
+OpenedFile OpenDataFile(std::string_view name);
 
 }  // namespace vk

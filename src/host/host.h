@@ -5,9 +5,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "datafile/byte_source.h"
 #include "screen/display.h"
 
 namespace vk {
@@ -47,10 +49,32 @@ struct LocalTime {
   int hour = 0, minute = 0, second = 0;
 };
 
+// kIoError also stands for anything that is no regular file: a folder, a
+// FIFO, a device.
+enum class FileStatus { kOk, kNotFound, kPermissionDenied, kIoError };
+
+// A whole file held in memory, as the headless host's files are.
 struct FileResult {
-  enum class Status { kOk, kNotFound, kPermissionDenied, kIoError };
+  using Status = FileStatus;
   Status status = Status::kNotFound;
   std::string contents;
+};
+
+// A file opened for reading from its start; `source` is set when the status
+// is kOk.
+struct OpenedFile {
+  FileStatus status = FileStatus::kNotFound;
+  std::unique_ptr<ByteSource> source;
+
+  OpenedFile() = default;
+  OpenedFile(FileStatus s, std::unique_ptr<ByteSource> from) : status(s), source(std::move(from)) {}
+  // A file in memory reads from its contents (implicit: a file table that
+  // hands out FileResults serves as an opener).
+  OpenedFile(FileResult whole)  // NOLINT(google-explicit-constructor)
+      : status(whole.status),
+        source(whole.status == FileStatus::kOk
+                   ? std::make_unique<MemorySource>(std::move(whole.contents))
+                   : nullptr) {}
 };
 
 using MonotonicTime = std::chrono::steady_clock::duration;
@@ -69,8 +93,9 @@ class Host {
   virtual void SleepUntil(MonotonicTime deadline) = 0;
   // The wall-clock date and time, rounded to the nearest second.
   virtual LocalTime Clock() = 0;
-  // A data or settings file by name, whatever its letter case.
-  virtual FileResult ReadFile(std::string_view name) = 0;
+  // Opens a data or settings file by name, whatever its letter case, without
+  // waiting for anything: the caller reads it piece by piece.
+  virtual OpenedFile OpenFile(std::string_view name) = 0;
   virtual void Bell() = 0;
 };
 

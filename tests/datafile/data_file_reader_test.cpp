@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,18 +34,38 @@ class Reader : public ::testing::TestWithParam<FileCase> {};
 
 std::string CaseName(const ::testing::TestParamInfo<FileCase>& info) { return info.param.name; }
 
+// A file that comes one byte at a time: every item, quote and line end
+// then spans pieces.
+class TrickleSource : public ByteSource {
+ public:
+  explicit TrickleSource(std::string contents) : contents_(std::move(contents)) {}
+  std::optional<std::size_t> Read(std::span<char> into) override {
+    if (pos_ == contents_.size()) return 0;
+    into[0] = contents_[pos_++];
+    return 1;
+  }
+
+ private:
+  std::string contents_;
+  std::size_t pos_ = 0;
+};
+
 TEST_P(Reader, ReadsItemsInOrder) {
   const FileCase& c = GetParam();
-  DataFileReader reader(c.contents);
-  for (std::size_t i = 0; i < c.items.size(); ++i) {
-    const Item& want = c.items[i];
-    if (want.is_text) {
-      EXPECT_EQ(reader.ReadText(), want.text) << "item " << i + 1;
-    } else {
-      EXPECT_EQ(reader.ReadReal(), want.number) << "item " << i + 1;
+  DataFileReader whole(c.contents);
+  DataFileReader trickled(std::make_unique<TrickleSource>(c.contents));
+  for (DataFileReader* reader : {&whole, &trickled}) {
+    SCOPED_TRACE(reader == &whole ? "whole" : "one byte at a time");
+    for (std::size_t i = 0; i < c.items.size(); ++i) {
+      const Item& want = c.items[i];
+      if (want.is_text) {
+        EXPECT_EQ(reader->ReadText(), want.text) << "item " << i + 1;
+      } else {
+        EXPECT_EQ(reader->ReadReal(), want.number) << "item " << i + 1;
+      }
     }
+    EXPECT_EQ(reader->AtEnd(), c.at_end_after);
   }
-  EXPECT_EQ(reader.AtEnd(), c.at_end_after);
 }
 
 INSTANTIATE_TEST_SUITE_P(

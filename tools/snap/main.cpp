@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
   }
   const vk::FileLocator files(o.dir);
   vk::HeadlessHost host(
-      std::move(keys), [&files](std::string_view name) { return files.Read(name); },
+      std::move(keys), [&files](std::string_view name) { return files.Open(name); },
       o.clock ? *o.clock : vk::CurrentLocalTime());
   if (o.wait) host.StopAtWait(*o.wait);
 

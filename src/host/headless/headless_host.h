@@ -22,7 +22,9 @@ struct HeadlessStop {
 
 class HeadlessHost : public Host {
  public:
-  using FileReader = std::function<FileResult(std::string_view)>;
+  // Opens a file by name; a function that returns FileResults (files held
+  // in memory) serves as well.
+  using FileReader = std::function<OpenedFile(std::string_view)>;
   // Asked for each key; no key ends the keys, as the end of a script does.
   // It may look at shown(), the display the program waits on.
   using KeySupplier = std::function<std::optional<Key>()>;
@@ -38,7 +40,7 @@ class HeadlessHost : public Host {
   MonotonicTime Now() override { return now_; }
   void SleepUntil(MonotonicTime deadline) override;
   LocalTime Clock() override { return clock_; }
-  FileResult ReadFile(std::string_view name) override { return files_(name); }
+  OpenedFile OpenFile(std::string_view name) override { return files_(name); }
   void Bell() override { ++bells_; }
 
   int waits() const { return waits_; }

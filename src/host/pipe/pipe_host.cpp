@@ -1,8 +1,6 @@
 #include "host/pipe/pipe_host.h"
 
-#include "host/file_locator.h"
 #include "host/headless/snapshot.h"
-#include "host/local_clock.h"
 
 namespace vk {
 
@@ -33,9 +31,5 @@ void PipeHost::SleepUntil(MonotonicTime deadline) {
   Flush();
   if (deadline > now_) now_ = deadline;
 }
-
-LocalTime PipeHost::Clock() { return CurrentLocalTime(); }
-
-FileResult PipeHost::ReadFile(std::string_view name) { return ReadDataFile(name); }
 
 }  // namespace vk

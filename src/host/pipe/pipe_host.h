@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <string>
 
-#include "host/host.h"
+#include "host/system_host.h"
 
 namespace vk {
 
-class PipeHost : public Host {
+class PipeHost : public SystemHost {
  public:
   PipeHost(std::FILE* in, std::FILE* out) : in_(in), out_(out) {}
 
@@ -19,8 +19,6 @@ class PipeHost : public Host {
   Key NextKey() override;
   MonotonicTime Now() override { return now_; }
   void SleepUntil(MonotonicTime deadline) override;
-  LocalTime Clock() override;
-  FileResult ReadFile(std::string_view name) override;
   void Bell() override {}
 
   // Writes the screen once more if it changed since it was last written.

@@ -7,9 +7,6 @@
 #include <array>
 #include <cerrno>
 
-#include "host/file_locator.h"
-#include "host/local_clock.h"
-
 namespace vk {
 namespace {
 
@@ -92,10 +89,6 @@ void TerminalHost::SleepUntil(MonotonicTime deadline) {
     HandleEvents();
   }
 }
-
-LocalTime TerminalHost::Clock() { return CurrentLocalTime(); }
-
-FileResult TerminalHost::ReadFile(std::string_view name) { return ReadDataFile(name); }
 
 void TerminalHost::Bell() { session_.Write("\a"); }
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "host/host.h"
+#include "host/system_host.h"
 #include "host/terminal/key_decoder.h"
 #include "host/terminal/terminal_renderer.h"
 #include "host/terminal/tty_session.h"
@@ -15,7 +15,7 @@ namespace vk {
 // terminal front end can run.
 bool IsInteractiveTerminal();
 
-class TerminalHost : public Host {
+class TerminalHost : public SystemHost {
  public:
   // Takes over the terminal on standard input and output until destroyed.
   // Throws std::system_error when they are not a terminal.
@@ -28,8 +28,6 @@ class TerminalHost : public Host {
   Key NextKey() override;
   MonotonicTime Now() override;
   void SleepUntil(MonotonicTime deadline) override;
-  LocalTime Clock() override;
-  FileResult ReadFile(std::string_view name) override;
   void Bell() override;
 
  private:

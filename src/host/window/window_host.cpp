@@ -15,10 +15,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "host/file_locator.h"
-#include "host/local_clock.h"
 #include "host/raster/console_fonts.h"
 #include "host/raster/render_display.h"
+#include "host/system_host.h"
 #include "host/window/beeper.h"
 #include "host/window/sdl_keys.h"
 #include "host/window/sdl_session.h"
@@ -56,7 +55,7 @@ void RequireFonts(ConsoleFonts& fonts) {
   }
 }
 
-class WindowHost : public Host {
+class WindowHost : public SystemHost {
  public:
   WindowHost(WindowView& view, ConsoleFonts& fonts) : view_(view), fonts_(fonts) {
     SDL_StartTextInput();
@@ -83,8 +82,6 @@ class WindowHost : public Host {
     while (Now() < deadline) Pump(deadline);
   }
 
-  LocalTime Clock() override { return CurrentLocalTime(); }
-  FileResult ReadFile(std::string_view name) override { return ReadDataFile(name); }
   void Bell() override { beeper_.Beep(); }
 
  private:
