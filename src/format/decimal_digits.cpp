@@ -1,30 +1,45 @@
 #include "format/decimal_digits.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 
 #include "base/runtime_error.h"
 
 namespace vk {
+namespace {
 
-char DecimalDigits::DigitAt(int power) const {
-  const int index = Magnitude() - 1 - power;
-  if (index < 0 || index >= static_cast<int>(digits.size())) return '0';
-  return digits[static_cast<std::size_t>(index)];
+// Writes `value` (positive, finite) as d.ddddddddddddddde±x, correctly
+// rounded to 16 significant digits, and returns the end. This is the one
+// place the formats take digits from the library.
+char* PutScientificSixteen(double value, char* out, char* last) {
+#if defined(__cpp_lib_to_chars)
+  return std::to_chars(out, last, value, std::chars_format::scientific, 15).ptr;
+#else
+  // A library without floating-point to_chars: the C library's conversion
+  // rounds the same way.
+  const int written = std::snprintf(out, static_cast<std::size_t>(last - out), "%.15e", value);
+  return out + written;
+#endif
 }
+
+}  // namespace
 
 DecimalDigits SixteenDigits(double value) {
   if (!std::isfinite(value)) Raise(ErrorCode::kOverflow);
   DecimalDigits d;
   d.negative = value < 0;
   if (value == 0) return d;
-  // "%.15e" gives d.ddddddddddddddde±x, correctly rounded by the C library.
   char text[32];
-  std::snprintf(text, sizeof text, "%.15e", std::fabs(value));
-  d.digits.assign(1, text[0]);
-  d.digits.append(text + 2, 15);
-  d.exponent = std::atoi(text + 18) - 15;
+  const char* end = PutScientificSixteen(std::fabs(value), text, text + sizeof text);
+  // text: the first digit, the point, 15 digits, "e", the sign, the exponent.
+  d.digits[0] = text[0];
+  std::memcpy(d.digits.data() + 1, text + 2, 15);
+  d.count = 16;
+  int power = 0;
+  for (const char* c = text + 19; c < end; ++c) power = power * 10 + (*c - '0');
+  d.exponent = (text[18] == '-' ? -power : power) - 15;
   return d;
 }
 
@@ -32,48 +47,59 @@ void RoundAtPower(DecimalDigits& d, int last_power) {
   if (last_power <= d.exponent) return;
   const int keep = d.Magnitude() - last_power;
   if (keep < 0) {
-    d.digits.clear();
+    d.count = 0;
   } else {
     const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
-    d.digits.resize(static_cast<std::size_t>(keep));
+    d.count = keep;
     if (up) {
       // Propagate the carry through trailing nines; past the first digit it
-      // becomes a new leading 1.
-      std::size_t i = d.digits.size();
-      while (i > 0 && d.digits[i - 1] == '9') d.digits[--i] = '0';
+      // becomes a new leading 1 before the zeros the nines left.
+      int i = keep;
+      while (i > 0 && d.digits[static_cast<std::size_t>(i - 1)] == '9') {
+        d.digits[static_cast<std::size_t>(--i)] = '0';
+      }
       if (i == 0) {
-        d.digits.insert(0, 1, '1');
+        d.digits[static_cast<std::size_t>(keep)] = '0';
+        d.digits[0] = '1';
+        d.count = keep + 1;
       } else {
-        ++d.digits[i - 1];
+        ++d.digits[static_cast<std::size_t>(i - 1)];
       }
     }
   }
   d.exponent = last_power;
-  while (!d.digits.empty() && d.digits.front() == '0') d.digits.erase(0, 1);
 }
 
 void RoundToSignificant(DecimalDigits& d, int count) {
-  const int n = static_cast<int>(d.digits.size());
-  if (n <= count) return;
-  RoundAtPower(d, d.exponent + (n - count));
-  if (static_cast<int>(d.digits.size()) > count) {
-    d.digits.pop_back();  // the carry left a zero here
+  if (d.count <= count) return;
+  RoundAtPower(d, d.exponent + (d.count - count));
+  if (d.count > count) {
+    --d.count;  // the carry left a zero here
     ++d.exponent;
   }
 }
 
 void DropTrailingZeros(DecimalDigits& d) {
-  while (!d.digits.empty() && d.digits.back() == '0') {
-    d.digits.pop_back();
+  while (d.count > 0 && d.digits[static_cast<std::size_t>(d.count - 1)] == '0') {
+    --d.count;
     ++d.exponent;
   }
-  if (d.digits.empty()) d.exponent = 0;
+  if (d.count == 0) d.exponent = 0;
 }
 
-std::string ExponentText(char letter, int power) {
-  std::string digits = std::to_string(std::abs(power));
-  if (digits.size() < 2) digits.insert(0, 1, '0');
-  return std::string{letter, power < 0 ? '-' : '+'} + digits;
+char* PutExponentText(char* out, char letter, int power) {
+  *out++ = letter;
+  *out++ = power < 0 ? '-' : '+';
+  unsigned magnitude = power < 0 ? 0u - static_cast<unsigned>(power) : static_cast<unsigned>(power);
+  char reversed[10];
+  int n = 0;
+  do {
+    reversed[n++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (n < 2) reversed[n++] = '0';
+  while (n > 0) *out++ = reversed[--n];
+  return out;
 }
 
 }  // namespace vk
