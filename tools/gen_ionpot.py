@@ -8,14 +8,20 @@ name (IUPAC spelling, plus the other common spelling where there is one),
 each carrying the atomic number.  A degree the atom does not have (hydrogen
 has only I, helium I and II, ...) is 0.
 
-  Source: NIST Atomic Spectra Database, Ionization Energies Data
-  (A. Kramida, Yu. Ralchenko, J. Reader and NIST ASD Team,
-  https://physics.nist.gov/asd), values in eV as the database lists them
-  now (H I 13.598434599702, He I 24.587389011, He II 54.4177655282, ...).
-  They were taken from a machine-readable export of that table
-  and every value below was checked against a second, older export of the
-  same database: the two agree to 0.0001 eV except B IV, which NIST has
-  since revised from 259.3715 to 259.374379.  Uncertainties are NIST's:
+  Source: NIST Atomic Spectra Database, version 5.12, Ionization Energies
+  Data (A. Kramida, Yu. Ralchenko, J. Reader and NIST ASD Team, 2024,
+  https://physics.nist.gov/asd, doi:10.18434/T4W30F), values in eV as that
+  release serves them (H I 13.598434599702, He I 24.587389011,
+  He II 54.4177655282, ...).  They were taken from a machine-readable
+  export of that table, every value below was checked against a second,
+  older export of the same database (the two agree to 0.0001 eV except
+  B IV, which NIST has since revised from 259.3715 to 259.374379), and all
+  of them against copies of the database's 2025 data.  Two values were
+  brought up to date that way: S I is 10.3600167 (83559.170(11) cm-1, from
+  A. Kramida, S. Civis et al., "Updated system of S I levels using Fourier
+  transform infrared spectroscopy in the (800-11000) cm-1 range", 2024;
+  it was 10.36001, 83559.1(10) cm-1), and Ca I is 6.1131549210 (it was
+  6.11315547, which rounds to the same 6.113155).  Uncertainties are NIST's:
   a few units in the last digit shown, but for some higher degrees of the
   heavier elements (the values NIST gives with no decimals or one, such as
   Ru IV 45 or Pt VI 75) they reach a few volts.
@@ -66,11 +72,11 @@ ELEMENTS: List[Tuple[int, str, Tuple[str, ...], Tuple[str, ...]]] = [
     (13, "Al", ("Aluminium", "Aluminum"), ("5.985769", "18.82855", "28.447642", "119.9924", "153.8252", "190.49")),
     (14, "Si", ("Silicon",), ("8.15168", "16.34585", "33.493", "45.14179", "166.767", "205.279")),
     (15, "P", ("Phosphorus",), ("10.486686", "19.76949", "30.20264", "51.44387", "65.02511", "220.43")),
-    (16, "S", ("Sulfur", "Sulphur"), ("10.36001", "23.33788", "34.86", "47.222", "72.5945", "88.0529")),
+    (16, "S", ("Sulfur", "Sulphur"), ("10.3600167", "23.33788", "34.86", "47.222", "72.5945", "88.0529")),
     (17, "Cl", ("Chlorine",), ("12.967633", "23.81364", "39.8", "53.24", "67.68", "96.94")),
     (18, "Ar", ("Argon",), ("15.7596119", "27.62967", "40.735", "59.58", "74.84", "91.29")),
     (19, "K", ("Potassium",), ("4.34066373", "31.625", "45.8031", "60.917", "82.66", "99.44")),
-    (20, "Ca", ("Calcium",), ("6.11315547", "11.871719", "50.91316", "67.2732", "84.34", "108.78")),
+    (20, "Ca", ("Calcium",), ("6.1131549210", "11.871719", "50.91316", "67.2732", "84.34", "108.78")),
     (21, "Sc", ("Scandium",), ("6.56149", "12.79977", "24.756839", "73.4894", "91.95", "110.68")),
     (22, "Ti", ("Titanium",), ("6.82812", "13.5755", "27.49171", "43.26717", "99.299", "119.533")),
     (23, "V", ("Vanadium",), ("6.746187", "14.634", "29.3111", "46.709", "65.28165", "128.125")),
