@@ -17,7 +17,7 @@ std::vector<Key> Decode(std::string_view bytes, std::size_t piece) {
     decoder.Feed(bytes.substr(i, piece));
     while (const auto key = decoder.Next()) out.push_back(*key);
   }
-  if (const auto key = decoder.EscapeTimedOut()) out.push_back(*key);
+  if (const auto key = decoder.TimedOut()) out.push_back(*key);
   EXPECT_EQ(decoder.Next(), std::nullopt);
   return out;
 }
@@ -84,6 +84,9 @@ const Case kCases[] = {
     {"alt with a key is swallowed", "\x1bxq\x1b\xc2\xb5r", {C('q'), C('r')}},
     {"a sequence cut short by a control key", "\x1b[1;\rz", {keys::kEnter, C('z')}},
     {"keypad enter", "\x1bOM", {keys::kEnter}},
+    {"an X10 mouse report is taken whole", "\x1b[M !!x\x1b[M\xff\xfe\xfdy", {C('x'), C('y')}},
+    {"SGR and urxvt mouse reports too", "\x1b[<0;12;5Mx\x1b[32;12;5My", {C('x'), C('y')}},
+    {"an unfinished sequence at the end is dropped", "a\x1b[12", {C('a')}},
 };
 
 TEST(KeyDecoder, Table) {
@@ -99,16 +102,66 @@ TEST(KeyDecoder, TableByteByByte) {
   }
 }
 
-TEST(KeyDecoder, EscapeWaitsOnlyWhenAlone) {
+// Every start of a key waits for its rest, and only for a while: a lone ESC
+// is then the Escape key, any other start (Alt+[ sends ESC [) is dropped,
+// and what is typed next is read as typed.
+TEST(KeyDecoder, UnfinishedStartsTimeOut) {
+  struct Start {
+    std::string bytes;
+    std::optional<Key> on_time_out;
+  };
+  for (const Start& start : {Start{"\x1b", keys::kEscape}, Start{"\x1b[", std::nullopt},
+                             Start{"\x1bO", std::nullopt}, Start{"\x1b[1;", std::nullopt},
+                             Start{"\x1b[M!", std::nullopt}, Start{"\xe2\x89", std::nullopt}}) {
+    SCOPED_TRACE(testing::PrintToString(start.bytes));
+    KeyDecoder decoder;
+    decoder.Feed(start.bytes);
+    EXPECT_EQ(decoder.Next(), std::nullopt);
+    EXPECT_TRUE(decoder.Unfinished());
+    EXPECT_EQ(decoder.TimedOut(), start.on_time_out);
+    EXPECT_FALSE(decoder.Unfinished());
+    decoder.Feed("123\r");
+    std::vector<Key> typed;
+    while (const auto key = decoder.Next()) typed.push_back(*key);
+    EXPECT_EQ(typed, (std::vector<Key>{C('1'), C('2'), C('3'), keys::kEnter}));
+  }
+}
+
+TEST(KeyDecoder, SequenceInTimeIsAKey) {
   KeyDecoder decoder;
   decoder.Feed("\x1b");
   EXPECT_EQ(decoder.Next(), std::nullopt);
-  EXPECT_TRUE(decoder.AwaitingEscape());
   decoder.Feed("[");
-  EXPECT_FALSE(decoder.AwaitingEscape());
-  EXPECT_EQ(decoder.EscapeTimedOut(), std::nullopt);  // a sequence has begun
+  EXPECT_EQ(decoder.Next(), std::nullopt);
+  EXPECT_TRUE(decoder.Unfinished());
   decoder.Feed("B");
   EXPECT_EQ(decoder.Next(), keys::kDown);
+  EXPECT_FALSE(decoder.Unfinished());
+  EXPECT_EQ(decoder.TimedOut(), std::nullopt);
+}
+
+// A start that never ends is dropped at the length no key reaches, and the
+// bytes after it are keys again; the work stays in proportion to the input
+// however it is cut into reads.
+TEST(KeyDecoder, EndlessSequenceIsLinear) {
+  constexpr std::size_t kBytes = 10'000'000;
+  for (const std::string_view start : {"\x1b[", "\x1bO", "\x1b[?"}) {
+    SCOPED_TRACE(start);
+    KeyDecoder decoder;
+    decoder.Feed(start);
+    const std::string piece(256, '1');
+    std::size_t keys_out = 0;
+    std::size_t fed = 0;
+    for (; fed < kBytes; fed += piece.size()) {
+      decoder.Feed(piece);
+      while (const auto key = decoder.Next()) {
+        ASSERT_EQ(*key, C('1'));
+        ++keys_out;
+      }
+    }
+    EXPECT_EQ(keys_out, start.size() + fed - KeyDecoder::kMaxSequence);
+    EXPECT_LE(decoder.bytes_examined(), 4 * fed + KeyDecoder::kMaxSequence);
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ constexpr Key kPageDown{0, 81};
 constexpr Key kInsert{0, 82};
 
 constexpr char kEsc = '\x1b';
+constexpr std::size_t kMaxUtf8 = 4;  // bytes of the longest character
 
 // How a run of bytes at the front of the input reads.
 struct Token {
@@ -101,6 +102,9 @@ Token Known(std::size_t length, std::optional<Key> key) {
 // sequence ends it early: the part before it is dropped and the byte read on
 // its own, so a lost final byte costs no more than its own sequence.
 Token ControlSequence(std::string_view s) {
+  // An X10 mouse report, ESC [ M and three bytes of button and position,
+  // whatever those bytes are.
+  if (s.size() > 2 && s[2] == 'M') return s.size() < 6 ? kIncomplete : Drop(6);
   // The Linux console's F1-F5: ESC [ [ A to E.
   if (s.size() > 2 && s[2] == '[') {
     if (s.size() == 3) return kIncomplete;
@@ -188,20 +192,44 @@ Token ReadToken(std::string_view s) {
 
 }  // namespace
 
+void KeyDecoder::Feed(std::string_view bytes) {
+  // The decoded front goes before the buffer grows, so that it never holds
+  // more than one read and one unfinished key.
+  pending_.erase(0, start_);
+  start_ = 0;
+  pending_.append(bytes);
+}
+
 std::optional<Key> KeyDecoder::Next() {
-  while (!pending_.empty()) {
-    const Token t = ReadToken(pending_);
-    if (t.kind == Token::Kind::kIncomplete) return std::nullopt;
-    pending_.erase(0, t.length);
+  unfinished_ = false;
+  while (start_ < pending_.size()) {
+    const std::string_view rest = std::string_view(pending_).substr(start_);
+    // No key is longer: a start that has not ended by then never will.
+    const std::size_t longest = rest[0] == kEsc ? kMaxSequence : kMaxUtf8;
+    const std::string_view front = rest.substr(0, longest);
+    bytes_examined_ += front.size();
+    Token t = ReadToken(front);
+    if (t.kind == Token::Kind::kIncomplete) {
+      if (front.size() < longest) {
+        unfinished_ = true;
+        return std::nullopt;
+      }
+      t = Drop(longest);
+    }
+    start_ += t.length;
     if (t.kind == Token::Kind::kKey) return t.key;
   }
   return std::nullopt;
 }
 
-std::optional<Key> KeyDecoder::EscapeTimedOut() {
-  if (!AwaitingEscape()) return std::nullopt;
+std::optional<Key> KeyDecoder::TimedOut() {
+  if (!unfinished_) return std::nullopt;
+  const bool lone_escape = pending_.size() - start_ == 1 && pending_[start_] == kEsc;
   pending_.clear();
-  return keys::kEscape;
+  start_ = 0;
+  unfinished_ = false;
+  if (lone_escape) return keys::kEscape;
+  return std::nullopt;
 }
 
 }  // namespace vk

@@ -10,9 +10,10 @@
 namespace vk {
 namespace {
 
-// How long after an ESC the rest of a sequence may come. Terminals send a
-// key's sequence in one go; a person does not press two keys this fast.
-constexpr int kEscapeWaitMs = 40;
+// How long the rest of a key may take once its start has come (after an
+// ESC, within a sequence). Terminals send a key's bytes in one go; a person
+// does not press two keys this fast.
+constexpr int kRestOfKeyWaitMs = 40;
 
 }  // namespace
 
@@ -22,8 +23,7 @@ TerminalHost::TerminalHost() : session_(STDIN_FILENO, STDOUT_FILENO) {}
 
 void TerminalHost::Draw() {
   if (shown_ == nullptr) return;
-  // Bytes the terminal did not take leave its content unknown.
-  if (!session_.Write(renderer_.Render(*shown_, session_.Size()))) renderer_.Invalidate();
+  session_.Write(renderer_.Render(*shown_, session_.Size()));
 }
 
 void TerminalHost::HandleEvents() {
@@ -42,7 +42,7 @@ Key TerminalHost::NextKey() {
   for (;;) {
     if (const std::optional<Key> key = decoder_.Next()) return *key;
     std::array<pollfd, 2> fds = {{{session_.in_fd(), POLLIN, 0}, {session_.wake_fd(), POLLIN, 0}}};
-    const int ready = poll(fds.data(), fds.size(), decoder_.AwaitingEscape() ? kEscapeWaitMs : -1);
+    const int ready = poll(fds.data(), fds.size(), decoder_.Unfinished() ? kRestOfKeyWaitMs : -1);
     if (ready < 0) {
       if (errno == EINTR) {
         HandleEvents();
@@ -51,7 +51,7 @@ Key TerminalHost::NextKey() {
       throw InputClosed{};
     }
     if (ready == 0) {
-      if (const std::optional<Key> key = decoder_.EscapeTimedOut()) return *key;
+      if (const std::optional<Key> key = decoder_.TimedOut()) return *key;
       continue;
     }
     if (fds[1].revents != 0) HandleEvents();

@@ -18,7 +18,8 @@ bool IsInteractiveTerminal();
 class TerminalHost : public SystemHost {
  public:
   // Takes over the terminal on standard input and output until destroyed.
-  // Throws std::system_error when they are not a terminal.
+  // Throws std::system_error when they are not a terminal, and from any
+  // call that draws when the terminal refuses what is written.
   TerminalHost();
 
   // The display shown last must stay alive while the host waits: a resize

@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -18,17 +19,40 @@ namespace vk {
 namespace {
 
 // Alternate screen (the shell's screen comes back untouched at the end),
-// autowrap off (writing the last column never scrolls).
-constexpr char kTakeOver[] = "\x1b[?1049h\x1b[?7l";
+// autowrap off (writing the last column never scrolls), and no mouse
+// reports, which a program before us may have left on (X10, normal,
+// button-event, any-event; SGR and urxvt encodings).
+constexpr char kTakeOver[] =
+    "\x1b[?1049h\x1b[?7l\x1b[?9l\x1b[?1000l\x1b[?1002l\x1b[?1003l\x1b[?1006l\x1b[?1015l";
 // CAN first: it ends any sequence a signal cut in two, so the rest is read
 // as meant. Then colours, cursor, autowrap and the shell's screen back.
 constexpr char kGiveBack[] = "\x18\x1b[0m\x1b[?25h\x1b[?7h\x1b[?1049l";
 
-// Signals that end the program; the terminal is given back first.
-constexpr std::array kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
-                                       SIGBUS, SIGFPE,  SIGILL, SIGABRT};
+// How long the give-back bytes may wait for room in the terminal's output:
+// a stalled line (an SSH connection gone quiet) must not hold the end up.
+// The modes are restored before, whatever happens to the bytes.
+constexpr int kGiveBackWaitMs = 250;
+
+// Every signal whose default action ends the process (the real-time
+// signals too, added at run time); the terminal is given back first.
+constexpr std::array kFixedEndingSignals = {
+    SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,  SIGUSR1, SIGSEGV,
+    SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
 // Signals the session handles while the program goes on.
 constexpr std::array kEventSignals = {SIGTSTP, SIGCONT, SIGWINCH};
+
+template <typename F>
+void ForEachEndingSignal(F f) {
+  for (int s : kFixedEndingSignals) f(s);
+  for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) f(s);
+}
 
 // What the handlers need, set up before they are installed and only read
 // by them.
@@ -39,6 +63,7 @@ struct Shared {
   termios raw{};
   int wake_read = -1;
   int wake_write = -1;
+  int out_flags = 0;  // the output's file flags while the give-back changes them
   struct sigaction previous[NSIG];
 };
 Shared g_shared;
@@ -48,9 +73,13 @@ static_assert(std::atomic<bool>::is_always_lock_free, "flags must be safe in sig
 std::atomic<bool> g_taken{false};  // the terminal is in the session's modes
 std::atomic<bool> g_resized{false};
 std::atomic<bool> g_continued{false};
+std::atomic<bool> g_ending{false};  // an ending signal is being handled
+std::atomic<bool> g_out_flags_changed{false};
 
-// write(2) until done, for handlers too: nothing here but system calls.
-bool WriteAll(int fd, const char* bytes, std::size_t size) {
+// write(2) until done; -1 waits as long as it takes (a screen), otherwise
+// for at most `wait_ms` in all. For handlers too: nothing here but system
+// calls.
+bool WriteAll(int fd, const char* bytes, std::size_t size, int wait_ms) {
   while (size > 0) {
     const ssize_t n = write(fd, bytes, size);
     if (n > 0) {
@@ -59,9 +88,12 @@ bool WriteAll(int fd, const char* bytes, std::size_t size) {
     } else if (n < 0 && errno == EINTR) {
       continue;
     } else if (n < 0 && errno == EAGAIN) {
-      // Output set non-blocking by someone else: wait for room, briefly.
+      // No room now (the descriptor does not block): wait for some.
       pollfd p{fd, POLLOUT, 0};
-      if (poll(&p, 1, 1000) <= 0) return false;
+      const int step = wait_ms < 0 ? -1 : std::min(wait_ms, 50);
+      const int ready = poll(&p, 1, step);
+      if (ready < 0 && errno != EINTR) return false;
+      if (wait_ms >= 0 && ready == 0 && (wait_ms -= step) <= 0) return false;
     } else {
       return false;
     }
@@ -69,16 +101,32 @@ bool WriteAll(int fd, const char* bytes, std::size_t size) {
   return true;
 }
 
+// The give-back bytes, never blocking for longer than kGiveBackWaitMs: the
+// descriptor is made non-blocking for the write and then put back as it
+// was (it is shared with the shell).
+void WriteGiveBack() {
+  const int flags = fcntl(g_shared.out_fd, F_GETFL);
+  if (flags < 0) return;
+  g_shared.out_flags = flags;
+  g_out_flags_changed = true;
+  fcntl(g_shared.out_fd, F_SETFL, flags | O_NONBLOCK);
+  WriteAll(g_shared.out_fd, kGiveBack, sizeof kGiveBack - 1, kGiveBackWaitMs);
+  fcntl(g_shared.out_fd, F_SETFL, flags);
+  g_out_flags_changed = false;
+}
+
 void TakeOver() {
-  tcsetattr(g_shared.in_fd, TCSANOW, &g_shared.raw);
-  WriteAll(g_shared.out_fd, kTakeOver, sizeof kTakeOver - 1);
+  // Marked first: a signal that comes in the middle gives back all the same.
   g_taken = true;
+  tcsetattr(g_shared.in_fd, TCSANOW, &g_shared.raw);
+  WriteAll(g_shared.out_fd, kTakeOver, sizeof kTakeOver - 1, kGiveBackWaitMs);
 }
 
 void GiveBack() {
   if (!g_taken.exchange(false)) return;
-  WriteAll(g_shared.out_fd, kGiveBack, sizeof kGiveBack - 1);
+  // The modes first: they cannot be held up by output that does not drain.
   tcsetattr(g_shared.in_fd, TCSANOW, &g_shared.found);
+  WriteGiveBack();
 }
 
 // Handlers run between any two instructions: they leave errno as they
@@ -97,16 +145,44 @@ bool IsFault(int signal) {
   return signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE || signal == SIGILL;
 }
 
+// Ends the process by `signal` at once, as if no handler had been there.
+[[noreturn]] void EndBy(int signal) {
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  sigaction(signal, &fallback, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  raise(signal);
+  _exit(128 + signal);  // a signal whose default is no end: end anyway
+}
+
 void OnEndingSignal(int signal, siginfo_t* info, void*) {
   const KeepErrno keep;
+  if (g_ending.exchange(true)) {
+    // A second ending signal while the first is still giving the terminal
+    // back (its bytes waiting for room): the modes again, the output's
+    // flags as found, and the end now.
+    tcsetattr(g_shared.in_fd, TCSANOW, &g_shared.found);
+    if (g_out_flags_changed) fcntl(g_shared.out_fd, F_SETFL, g_shared.out_flags);
+    EndBy(signal);
+  }
   GiveBack();
   sigaction(signal, &g_shared.previous[signal], nullptr);
   // A fault comes back as soon as the faulting instruction runs again, now
   // to the previous handler (by default: the core dump) with its own
   // details. Any other signal is sent again; it arrives once this handler
   // returns.
-  if (IsFault(signal) && info != nullptr && info->si_code > 0) return;
+  if (IsFault(signal) && info != nullptr && info->si_code > 0) {
+    g_ending = false;
+    return;
+  }
   raise(signal);
+  // Still here: the previous handler let the signal pass (a program that
+  // embeds us). It has the last word.
+  g_ending = false;
 }
 
 void OnStop(int) {
@@ -155,7 +231,7 @@ void GiveBackAtExit() { GiveBack(); }
 sigset_t SessionSignals() {
   sigset_t set;
   sigemptyset(&set);
-  for (int s : kEndingSignals) sigaddset(&set, s);
+  ForEachEndingSignal([&set](int s) { sigaddset(&set, s); });
   for (int s : kEventSignals) sigaddset(&set, s);
   return set;
 }
@@ -180,8 +256,12 @@ void InstallEnding(int signal) {
   if (previous.sa_handler == SIG_IGN) return;
   struct sigaction action {};
   action.sa_sigaction = OnEndingSignal;
-  sigfillset(&action.sa_mask);
-  action.sa_flags = SA_SIGINFO;
+  // The events wait (a return from a stop must not take the terminal again
+  // half-way); every ending signal, this one too, comes through, so that a
+  // second one can end a give-back that waits for a stalled terminal.
+  sigemptyset(&action.sa_mask);
+  for (int s : kEventSignals) sigaddset(&action.sa_mask, s);
+  action.sa_flags = SA_SIGINFO | SA_NODEFER;
   sigaction(signal, &action, &g_shared.previous[signal]);
 }
 
@@ -232,7 +312,8 @@ TtySession::TtySession(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {
   g_shared.wake_read = wake[0];
   g_shared.wake_write = wake[1];
   g_resized = g_continued = false;
-  for (int s : kEndingSignals) InstallEnding(s);
+  g_ending = false;
+  ForEachEndingSignal(InstallEnding);
   Install(SIGTSTP, OnStop);
   Install(SIGCONT, OnContinue);
   Install(SIGWINCH, OnResize);
@@ -248,7 +329,7 @@ TtySession::~TtySession() {
   sigset_t mask;
   sigprocmask(SIG_BLOCK, &signals, &mask);
   GiveBack();
-  for (int s : kEndingSignals) Uninstall(s);
+  ForEachEndingSignal(Uninstall);
   for (int s : kEventSignals) Uninstall(s);
   close(g_shared.wake_read);
   close(g_shared.wake_write);
@@ -276,15 +357,17 @@ TerminalSize TtySession::Size() const {
   return TerminalSize{ws.ws_col, ws.ws_row};
 }
 
-bool TtySession::Write(std::string_view bytes) const {
+void TtySession::Write(std::string_view bytes) const {
   sigset_t events;
   sigemptyset(&events);
   for (int s : kEventSignals) sigaddset(&events, s);
   sigset_t mask;
   sigprocmask(SIG_BLOCK, &events, &mask);
-  const bool written = WriteAll(out_fd_, bytes.data(), bytes.size());
+  const bool written = WriteAll(out_fd_, bytes.data(), bytes.size(), -1);
+  const int error = errno;
   sigprocmask(SIG_SETMASK, &mask, nullptr);
-  return written;
+  if (!written)
+    throw std::system_error(error, std::generic_category(), "cannot write to the terminal");
 }
 
 }  // namespace vk

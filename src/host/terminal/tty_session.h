@@ -1,11 +1,13 @@
 // The terminal taken over for the run, and given back as it was found: raw
 // keys without echo, the alternate screen, no autowrap. The session is the
 // one guard that restores the terminal at a normal end; signal handlers
-// restore it on Ctrl-C, SIGTERM, SIGHUP, SIGQUIT and the crash signals and
-// then let the signal take its course. Ctrl-Z gives the terminal back before
-// the stop and takes it again on SIGCONT. The handlers only restore, set a
-// flag and write to a pipe; everything else happens when the program next
-// asks for events.
+// restore it on every signal that ends the program (Ctrl-C, SIGTERM, SIGHUP,
+// the crash signals, the real-time signals, ...; one ignored at the start
+// stays ignored) and then let the signal take its course. They restore the
+// modes first and give the give-back bytes a short while only, so a stalled
+// terminal cannot hold the end up; a second ending signal ends at once. Ctrl-Z gives the terminal
+// back before the stop and takes it again on SIGCONT. The handlers only restore, set a flag and
+// write to a pipe; everything else happens when the program next asks for events.
 //
 // One session at a time, for the process.
 #pragma once
@@ -40,10 +42,10 @@ class TtySession {
   // 0 x 0 when the terminal does not say.
   TerminalSize Size() const;
 
-  // Writes all of `bytes`; a stop or resize meanwhile waits until the write
-  // is done, so that no sequence is cut in two.
-  // False when the terminal took not all of them.
-  bool Write(std::string_view bytes) const;
+  // Writes all of `bytes`, waiting for room as long as it takes; a stop or
+  // resize meanwhile waits until the write is done, so that no sequence is
+  // cut in two. Throws std::system_error when the terminal refuses them.
+  void Write(std::string_view bytes) const;
 
  private:
   int in_fd_;

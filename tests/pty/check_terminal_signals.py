@@ -1,0 +1,157 @@
+#!/usr/bin/env python3
+"""The terminal comes back after every signal that ends the program.
+
+Runs vornekal on pseudo-terminals, sends each ending signal, and checks that
+the process is gone, that it died of that signal, and that the terminal's
+modes are as they were before it started. One run does it with the output
+never read, after a few hundred resizes have filled the output buffer, as a
+stalled connection would leave it. A signal ignored at the start stays
+ignored.
+
+    check_terminal_signals.py VORNEKAL
+"""
+import fcntl
+import os
+import resource
+import select
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import termios
+import time
+from concurrent.futures import ThreadPoolExecutor
+
+GONE_WITHIN_S = 5.0  # generous: the program needs well under a second
+TAKE_OVER = b"\x1b[?1049h"
+GIVE_BACK = b"\x1b[?1049l"
+
+ENDING = [signal.SIGHUP, signal.SIGINT, signal.SIGQUIT, signal.SIGILL, signal.SIGTRAP,
+          signal.SIGABRT, signal.SIGBUS, signal.SIGFPE, signal.SIGUSR1, signal.SIGSEGV,
+          signal.SIGUSR2, signal.SIGPIPE, signal.SIGALRM, signal.SIGTERM, signal.SIGSTKFLT,
+          signal.SIGXCPU, signal.SIGXFSZ, signal.SIGVTALRM, signal.SIGPROF, signal.SIGIO,
+          signal.SIGPWR, signal.SIGSYS, signal.SIGRTMIN, signal.SIGRTMIN + 5, signal.SIGRTMAX]
+
+
+def set_size(fd, rows, columns):
+    fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
+
+
+class Run:
+    """vornekal on a fresh pseudo-terminal, as its session leader."""
+
+    def __init__(self, program, folder, ignored=()):
+        self.master, slave = os.openpty()
+        set_size(self.master, 30, 80)
+        self.modes_before = termios.tcgetattr(slave)
+
+        def child_setup():
+            os.setsid()
+            fcntl.ioctl(0, termios.TIOCSCTTY, 0)
+            resource.setrlimit(resource.RLIMIT_CORE, (0, 0))  # the crash signals dump no core
+            for s in ignored:
+                signal.signal(s, signal.SIG_IGN)
+
+        env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        self.process = subprocess.Popen([program], stdin=slave, stdout=slave, stderr=slave,
+                                        cwd=folder, env=env, preexec_fn=child_setup,
+                                        close_fds=True)
+        self.slave = slave
+        self.output = b""
+
+    def read_until(self, wanted, limit_s=GONE_WITHIN_S):
+        end = time.monotonic() + limit_s
+        while wanted not in self.output and time.monotonic() < end:
+            ready, _, _ = select.select([self.master], [], [], 0.05)
+            if ready:
+                try:
+                    self.output += os.read(self.master, 65536)
+                except OSError:
+                    break
+        return wanted in self.output
+
+    def wait_gone(self):
+        try:
+            return self.process.wait(GONE_WITHIN_S)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def modes_now(self):
+        return termios.tcgetattr(self.slave)
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        os.close(self.master)
+        os.close(self.slave)
+
+
+def check(program, folder, sig, stall=False):
+    """An error text, or None when the terminal came back."""
+    run = Run(program, folder)
+    try:
+        if not run.read_until(TAKE_OVER):
+            return "never took the terminal over"
+        if stall:
+            # Redraws nobody reads, until the output buffer is full.
+            for i in range(400):
+                set_size(run.master, 30 + i % 2 * 10, 80 + i % 2 * 40)
+                time.sleep(0.002)
+            run.output = b""
+        run.process.send_signal(sig)
+        status = run.wait_gone()
+        if status is None:
+            return f"still running {GONE_WITHIN_S} s after the signal"
+        if status != -sig:
+            return f"ended with status {status}, not by the signal"
+        if run.modes_now() != run.modes_before:
+            return "terminal modes not restored"
+        if not stall:
+            run.read_until(GIVE_BACK, 1.0)
+            if GIVE_BACK not in run.output:
+                return "the shell's screen was not given back"
+        return None
+    finally:
+        run.close()
+
+
+def check_ignored(program, folder):
+    run = Run(program, folder, ignored=[signal.SIGUSR1])
+    try:
+        if not run.read_until(TAKE_OVER):
+            return "never took the terminal over"
+        run.process.send_signal(signal.SIGUSR1)
+        time.sleep(0.3)
+        if run.process.poll() is not None:
+            return "a signal ignored at the start ended the program"
+        run.process.send_signal(signal.SIGTERM)
+        if run.wait_gone() != -signal.SIGTERM:
+            return "SIGTERM after an ignored SIGUSR1 did not end it"
+        return None
+    finally:
+        run.close()
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    with tempfile.TemporaryDirectory() as folder:
+        cases = [(signal.strsignal(s) or str(s), lambda s=s: check(program, folder, s))
+                 for s in ENDING]
+        cases += [("SIGTERM with the output stalled",
+                   lambda: check(program, folder, signal.SIGTERM, stall=True)),
+                  ("SIGHUP with the output stalled",
+                   lambda: check(program, folder, signal.SIGHUP, stall=True)),
+                  ("SIGUSR1 ignored at the start", lambda: check_ignored(program, folder))]
+        with ThreadPoolExecutor(8) as pool:
+            results = list(pool.map(lambda case: (case[0], case[1]()), cases))
+    failures = [(name, error) for name, error in results if error]
+    for name, error in failures:
+        print(f"FAIL {name}: {error}")
+    print(f"{len(results) - len(failures)} of {len(results)} signal cases give the terminal back")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
