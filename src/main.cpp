@@ -1,4 +1,8 @@
 // vornekal: picks the front end and runs the calculator on it.
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -9,9 +13,6 @@
 #include "host/pipe/pipe_host.h"
 #include "host/terminal/terminal_host.h"
 #include "shell/program.h"
-#ifdef VORNEKAL_HAVE_WINDOW
-#include "host/window/window_host.h"
-#endif
 
 namespace {
 
@@ -65,6 +66,33 @@ int RunInTerminal() {
   return Finish(end);
 }
 
+// The window is a program of its own, vornekal-window, installed beside this
+// one and found through this executable's own path (never through PATH):
+// only it loads SDL. It replaces this process, keeping its id, its
+// environment and its standard streams.
+int RunWindowProgram() {
+#ifdef VORNEKAL_HAVE_WINDOW
+  char self[PATH_MAX];
+  const ssize_t length = readlink("/proc/self/exe", self, sizeof self);
+  if (length <= 0 || length == static_cast<ssize_t>(sizeof self)) {
+    std::fprintf(stderr, "vornekal: no window: cannot find this program's own path\n");
+    return 1;
+  }
+  std::string path(self, static_cast<std::size_t>(length));
+  path.erase(path.rfind('/') + 1);
+  path += "vornekal-window";
+  char name[] = "vornekal-window";
+  char* const args[] = {name, nullptr};
+  execv(path.c_str(), args);
+  std::fprintf(stderr, "vornekal: no window: cannot run %s: %s\n", path.c_str(),
+               std::strerror(errno));
+  return 1;
+#else
+  std::fputs("vornekal: this build has no window front end (SDL2 was not found)\n", stderr);
+  return 1;
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,24 +114,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vornekal: unknown option '%s' (try --help)\n", argv[i]);
     return 2;
   }
-  if (window) {
-#ifdef VORNEKAL_HAVE_WINDOW
-    vk::ProgramEnd end;
-    try {
-      vk::RunInWindow([&end](vk::Host& host) {
-        end = vk::RunProgram(host);
-        return end.exit_status;
-      });
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "vornekal: no window: %s\n", e.what());
-      return 1;
-    }
-    return Finish(end);
-#else
-    std::fputs("vornekal: this build has no window front end (SDL2 was not found)\n", stderr);
-    return 1;
-#endif
-  }
+  if (window) return RunWindowProgram();
   if (!vk::IsInteractiveTerminal()) return RunPiped();
   return RunInTerminal();
 }

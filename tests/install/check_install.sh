@@ -100,6 +100,19 @@ for option in --help --version; do
   grep -q 'vornekal-snap' "$work/out" || fail "vornekal-snap $option: no output"
 done
 
+# The window is a program beside vornekal, reached through --window: where
+# the build has one it is installed, and without a display it is the window
+# program that says so, not vornekal failing to find it.
+if [ -x "$build_dir/vornekal-window" ]; then
+  [ -x "$bin/vornekal-window" ] || fail "not installed: bin/vornekal-window"
+  status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$bin/vornekal" --window </dev/null \
+    >"$work/out" 2>"$work/err" || status=$?
+  [ "$status" -eq 1 ] || fail "--window without a display exited with $status, not 1"
+  grep -q '^vornekal: no window: ' "$work/err" && ! grep -q 'cannot run' "$work/err" ||
+    fail "--window without a display: $(cat "$work/err")"
+fi
+
 # Plain-pipe mode: the wavelength of 1 MHz, n at the repeat prompt, entry
 # 11, and a key at the exit screen.
 status=0
