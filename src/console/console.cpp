@@ -24,20 +24,13 @@ void Console::Locate(int row, int column) { display_.text.MoveCursor(row, column
 
 std::uint8_t Console::TextColour() const { return display_.surface.foreground(); }
 
-void Console::AfterScroll(bool scrolled) {
-  // Text and graphics share one screen, so they scroll together.
-  if (scrolled && !display_.surface.is_text_mode()) {
-    display_.surface.ScrollUp(display_.surface.mode().cell_height);
-  }
-}
-
-void Console::PutChar(std::uint8_t ch) { AfterScroll(display_.text.Put(ch, TextColour())); }
+void Console::PutChar(std::uint8_t ch) { display_.text.Put(ch, TextColour()); }
 
 void Console::Put(std::string_view text) {
   for (char c : text) PutChar(static_cast<std::uint8_t>(c));
 }
 
-void Console::EndLine() { AfterScroll(display_.text.NewLine()); }
+void Console::EndLine() { display_.text.NewLine(); }
 
 void Console::PrintText(std::string_view text, Line end) {
   Put(text);

@@ -77,7 +77,6 @@ class Console {
   void Put(std::string_view text);
   void PutChar(std::uint8_t ch);
   void EndLine();
-  void AfterScroll(bool scrolled);
   std::uint8_t TextColour() const;
   Key WaitKey();
   std::string ReadLine();

@@ -36,7 +36,7 @@ std::string Console::ReadLine() {
     while (place(i).row > text.rows()) {
       // Move the cursor to the bottom row so NewLine scrolls.
       text.MoveCursor(text.rows(), 1);
-      AfterScroll(text.NewLine());
+      text.NewLine();
       --start_row;
     }
   };

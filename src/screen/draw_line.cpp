@@ -28,14 +28,27 @@ void GraphicsSurface::TraceLine(Point from, Point to, std::uint8_t colour, std::
   const int major = x_major ? dx : dy;
   const int minor = x_major ? dy : dx;
 
+  // The loop works on locals only: a store through the pixel bytes could
+  // otherwise alias any member and force it back to memory at every pixel.
+  const auto w = static_cast<unsigned>(width());
+  const auto h = static_cast<unsigned>(height());
+  std::uint8_t* const pixels = pixels_.data();
+  const bool over_text = text_shown_;
+  std::uint16_t mask = style;
+  bool changed = false;
   int x = from.x;
   int y = from.y;
   int e = 4 * minor - major;
   for (int i = 0; i <= major; ++i) {
     // The bit that leaves the top of the mask decides this pixel.
-    const bool lit = (style & 0x8000) != 0;
-    style = static_cast<std::uint16_t>((style << 1) | (style >> 15));
-    if (lit) Plot(x, y, colour);
+    const bool lit = (mask & 0x8000) != 0;
+    mask = static_cast<std::uint16_t>((mask << 1) | (mask >> 15));
+    if (lit && static_cast<unsigned>(x) < w && static_cast<unsigned>(y) < h) {
+      std::uint8_t& p = pixels[static_cast<std::size_t>(y) * w + static_cast<unsigned>(x)];
+      changed |= p != colour;
+      p = colour;
+      if (over_text) changed |= MarkDrawnOverText(x, y);
+    }
 
     const bool minor_step = e >= 0;
     e += minor_step ? 4 * (minor - major) : 4 * minor;
@@ -47,6 +60,8 @@ void GraphicsSurface::TraceLine(Point from, Point to, std::uint8_t colour, std::
       if (minor_step) ++x;
     }
   }
+  style = mask;
+  if (changed) ++revision_;
 }
 
 }  // namespace vk

@@ -11,7 +11,8 @@ GraphicsSurface::GraphicsSurface()
     : mode_(&TextMode()),
       foreground_(TextMode().default_colour),
       drawing_colour_(TextMode().default_colour),
-      pixels_(static_cast<std::size_t>(TextMode().width * TextMode().height), 0) {
+      pixels_(static_cast<std::size_t>(TextMode().width * TextMode().height), 0),
+      drawn_over_text_(static_cast<std::size_t>(TextMode().height * kTextColumns), 0) {
   Centre();
 }
 
@@ -23,6 +24,8 @@ void GraphicsSurface::SetScreenMode(std::int16_t mode) {
   foreground_ = drawing_colour_ = next->default_colour;
   background_ = 0;
   pixels_.assign(static_cast<std::size_t>(next->width * next->height), 0);
+  drawn_over_text_.assign(static_cast<std::size_t>(next->height * kTextColumns), 0);
+  text_shown_ = false;
   turtle_ = Turtle{};
   Centre();
   ++revision_;
@@ -40,6 +43,7 @@ void GraphicsSurface::SetColors(std::int16_t foreground, std::int16_t background
 
 void GraphicsSurface::Clear() {
   std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
+  ClearDrawnOverText();
   turtle_ = Turtle{};
   Centre();
   ++revision_;
@@ -51,7 +55,28 @@ void GraphicsSurface::ScrollUp(int rows) {
   rows = std::clamp(rows, 0, h);
   std::move(pixels_.begin() + rows * w, pixels_.end(), pixels_.begin());
   std::fill(pixels_.end() - rows * w, pixels_.end(), std::uint8_t{0});
+  auto& over = drawn_over_text_;
+  std::move(over.begin() + rows * kTextColumns, over.end(), over.begin());
+  std::fill(over.end() - rows * kTextColumns, over.end(), std::uint8_t{0});
   ++revision_;
+}
+
+void GraphicsSurface::CoverCell(int row, int column) {
+  if (column < 1 || column > kTextColumns) return;
+  const int cell_height = mode_->cell_height;
+  const int top = (row - 1) * cell_height;
+  if (top < 0 || top >= height()) return;
+  const int bottom = std::min(top + cell_height, height());
+  for (int y = top; y < bottom; ++y) {
+    drawn_over_text_[static_cast<std::size_t>(y * kTextColumns + column - 1)] = 0;
+  }
+  text_shown_ = true;
+}
+
+void GraphicsSurface::ClearDrawnOverText() {
+  if (!text_shown_) return;  // nothing was recorded
+  std::fill(drawn_over_text_.begin(), drawn_over_text_.end(), std::uint8_t{0});
+  text_shown_ = false;
 }
 
 std::uint8_t GraphicsSurface::pixel(int x, int y) const {
@@ -86,18 +111,13 @@ bool GraphicsSurface::Inside(int x, int y) const {
   return x >= 0 && y >= 0 && x < width() && y < height();
 }
 
-void GraphicsSurface::Plot(int x, int y, std::uint8_t colour) {
-  if (!Inside(x, y)) return;
-  std::uint8_t& p = pixels_[static_cast<std::size_t>(y * width() + x)];
-  if (p == colour) return;
-  p = colour;
-  ++revision_;
-}
-
 void GraphicsSurface::FillSpan(int y, int left, int right, std::uint8_t colour) {
   if (left > right) return;
   const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width();
   std::fill(row + left, row + right + 1, colour);
+  if (text_shown_) {
+    for (int x = left; x <= right; ++x) MarkDrawnOverText(x, y);
+  }
   ++revision_;
 }
 

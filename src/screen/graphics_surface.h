@@ -1,6 +1,8 @@
 // The one raster display: its mode, colours, current point, turtle state and
 // pixels (palette indices). Text is kept apart, in TextScreen, and laid over
-// these pixels by the front ends; what is here is the graphics alone.
+// these pixels by the front ends; what is here is the graphics alone, and
+// which of its pixels were drawn after the text of their cell, so that a
+// front end shows whichever came last, as one shared screen would.
 //
 // Every drawing operation raises Illegal function call in text mode (before
 // the first graphics mode), and Overflow for a point beyond the signed 16-bit
@@ -63,6 +65,16 @@ class GraphicsSurface {
   // the console scrolls its text.
   void ScrollUp(int rows);
 
+  // Text was written into the cell at text row and column (from 1): what was
+  // drawn there before lies beneath it now.
+  void CoverCell(int row, int column);
+  // The pixels of text column `column` (from 1) on pixel row y that were
+  // drawn after the text of their cell, one bit each, the leftmost in bit 7
+  // as in a glyph row.
+  std::uint8_t DrawnOverText(int column, int y) const {
+    return drawn_over_text_[static_cast<std::size_t>(y * kTextColumns + column - 1)];
+  }
+
   const ScreenMode& mode() const { return *mode_; }
   bool is_text_mode() const { return mode_->number == 0; }
   int width() const { return mode_->width; }
@@ -103,9 +115,28 @@ class GraphicsSurface {
   // drawing colour.
   std::uint8_t Resolve(Colour colour);
   bool Inside(int x, int y) const;
-  void Plot(int x, int y, std::uint8_t colour);
+  void Plot(int x, int y, std::uint8_t colour) {
+    if (!Inside(x, y)) return;
+    const std::size_t i = static_cast<std::size_t>(y * width() + x);
+    bool changed = pixels_[i] != colour;
+    pixels_[i] = colour;
+    if (text_shown_) changed |= MarkDrawnOverText(x, y);
+    if (changed) ++revision_;
+  }
+  // Records that pixel (x, y) was drawn after its cell's text; true when
+  // it was not so before.
+  bool MarkDrawnOverText(int x, int y) {
+    std::uint8_t& bits =
+        drawn_over_text_[static_cast<std::size_t>(y * kTextColumns + x / kCellWidth)];
+    const auto bit = static_cast<std::uint8_t>(0x80 >> (x % kCellWidth));
+    const bool fresh = (bits & bit) == 0;
+    bits |= bit;
+    return fresh;
+  }
   // Pixels left to right of one row, already inside the screen.
   void FillSpan(int y, int left, int right, std::uint8_t colour);
+  // Forgets what was drawn over text, for a screen without text.
+  void ClearDrawnOverText();
   void ResetPen(Point p);
   void Centre();
 
@@ -129,6 +160,11 @@ class GraphicsSurface {
   Point current_;
   Turtle turtle_;
   std::vector<std::uint8_t> pixels_;
+  // One byte for each text column of each pixel row, a bit per pixel. Kept
+  // only while some cell holds text written since the last clear
+  // (`text_shown_`): over a screen without text it would mean nothing.
+  std::vector<std::uint8_t> drawn_over_text_;
+  bool text_shown_ = false;
   std::uint64_t revision_ = 0;
 };
 

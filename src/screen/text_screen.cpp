@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "screen/graphics_surface.h"
+
 namespace vk {
 
 TextScreen::TextScreen() { Clear(TextMode().text_rows); }
@@ -35,27 +37,28 @@ void TextScreen::MoveCursor(int row, int column) {
   cursor_column_ = std::clamp(column, 1, kTextColumns);
 }
 
-bool TextScreen::Put(std::uint8_t ch, std::uint8_t colour) {
-  bool scrolled = false;
-  if (cursor_column_ > kTextColumns) scrolled = NewLine();
-  cell(cursor_row_, cursor_column_) = Cell{ch, colour, true};
+void TextScreen::Put(std::uint8_t ch, std::uint8_t colour) {
+  if (cursor_column_ > kTextColumns) NewLine();
+  Set(cursor_row_, cursor_column_, Cell{ch, colour, true});
   ++cursor_column_;
-  ++revision_;
-  return scrolled;
 }
 
-bool TextScreen::NewLine() {
+void TextScreen::NewLine() {
   cursor_column_ = 1;
   if (cursor_row_ < rows_) {
     ++cursor_row_;
-    return false;
+    return;
   }
   ScrollUp();
-  return true;
+  if (beneath_ != nullptr && !beneath_->is_text_mode()) {
+    beneath_->ScrollUp(beneath_->mode().cell_height);
+  }
 }
 
 void TextScreen::Set(int row, int column, Cell c) {
   cell(row, column) = c;
+  // An erased cell holds nothing that could cover the graphics.
+  if (c.used && beneath_ != nullptr) beneath_->CoverCell(row, column);
   ++revision_;
 }
 

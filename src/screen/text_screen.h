@@ -1,6 +1,7 @@
 // The text half of the screen: an 80-column grid of code-page-437 bytes with
 // their colours, and the cursor. A cell that was never written since the
-// last clear holds no character, and the graphics show through it.
+// last clear holds no character, and the graphics show through it; a cell
+// written over graphics hides them until something is drawn there again.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,8 @@
 #include "screen/screen_modes.h"
 
 namespace vk {
+
+class GraphicsSurface;
 
 struct Cell {
   std::uint8_t ch = ' ';
@@ -21,6 +24,9 @@ struct Cell {
 class TextScreen {
  public:
   TextScreen();
+
+  // The graphics that text written from now on covers, or none.
+  void LayOver(GraphicsSurface* surface) { beneath_ = surface; }
 
   int rows() const { return rows_; }
   int columns() const { return kTextColumns; }
@@ -38,11 +44,12 @@ class TextScreen {
   // change of display mode.
   void Clear(int rows);
   void MoveCursor(int row, int column);
-  // Writes at the cursor and advances it, wrapping past column 80. Returns
-  // true when the screen had to scroll to make room.
-  bool Put(std::uint8_t ch, std::uint8_t colour);
-  // Column 1 of the next row; true when that scrolled the screen.
-  bool NewLine();
+  // Writes at the cursor and advances it, wrapping past column 80 and
+  // scrolling at the bottom.
+  void Put(std::uint8_t ch, std::uint8_t colour);
+  // Column 1 of the next row, scrolling at the bottom. Text and graphics
+  // share one screen, so the graphics beneath scroll with the text.
+  void NewLine();
   // Writes a cell without moving the cursor (line editing).
   void Set(int row, int column, Cell cell);
   void Erase(int row, int column);
@@ -59,6 +66,7 @@ class TextScreen {
   int cursor_column_ = 1;
   bool cursor_visible_ = false;
   std::uint64_t revision_ = 0;
+  GraphicsSurface* beneath_ = nullptr;
 };
 
 }  // namespace vk

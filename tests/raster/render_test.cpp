@@ -43,6 +43,51 @@ TEST(RenderDisplay, CharacterCellCoversTheGraphicsUnusedCellShowsThem) {
   EXPECT_EQ(p.At(200, 200), kBlue);  // colour 0 shows the background
 }
 
+// One screen for text and graphics: whatever was drawn last shows, pixel by
+// pixel, however often the two take turns in a cell.
+TEST(RenderDisplay, WhatWasDrawnLastShowsTextOrGraphics) {
+  Display d;
+  d.surface.SetScreenMode(9);
+  d.surface.SetColors(14, 1);
+  // Row 2, column 3: x 16 to 23, y 14 to 27.
+  PutAt(d, 2, 3, 'A', 14);
+  d.surface.DrawLine({10, 20}, {30, 20}, 4);  // a rule through the cell, after its text
+  d.surface.DrawLine({16, 14}, {16, 14}, 4);  // over the glyph's own pixel
+  const RgbImage over = RenderDisplay(d, FontWithA(14), true);
+  EXPECT_EQ(over.At(16, 14), kRed);
+  EXPECT_EQ(over.At(17, 14), kBlue);  // paper where nothing was drawn after
+  for (int x = 10; x <= 30; ++x) EXPECT_EQ(over.At(x, 20), kRed) << x;
+
+  // Text again: it covers the rule, until the next drawing.
+  PutAt(d, 2, 3, 'A', 14);
+  const RgbImage covered = RenderDisplay(d, FontWithA(14), true);
+  EXPECT_EQ(covered.At(16, 14), kYellow);
+  EXPECT_EQ(covered.At(20, 20), kBlue);
+  EXPECT_EQ(covered.At(24, 20), kRed);  // the next cell holds no text
+  d.surface.DrawLine({20, 20}, {20, 20}, 4);
+  EXPECT_EQ(RenderDisplay(d, FontWithA(14), true).At(20, 20), kRed);
+
+  // Clearing the screen forgets it all: later text covers again.
+  d.text.Clear(25);
+  d.surface.Clear();
+  d.surface.DrawLine({16, 14}, {16, 14}, 4);
+  PutAt(d, 2, 3, 'A', 14);
+  EXPECT_EQ(RenderDisplay(d, FontWithA(14), true).At(16, 14), kYellow);
+}
+
+// Text and graphics scroll together, and so does what was drawn over text.
+TEST(RenderDisplay, DrawnOverTextScrollsWithTheText) {
+  Display d;
+  d.surface.SetScreenMode(2);  // 8-line cells
+  PutAt(d, 25, 1, 'A', 1);
+  d.surface.DrawLine({0, 197}, {7, 197}, 1);  // over the bottom row's cell
+  d.text.NewLine();                           // from row 25: everything moves up a row
+  ASSERT_EQ(d.text.at(24, 1).ch, 'A');
+  const RgbImage p = RenderDisplay(d, FontWithA(8), true);
+  for (int x = 0; x < 8; ++x) EXPECT_EQ(p.At(x, 2 * 189), kWhite) << x;  // lines doubled
+  EXPECT_EQ(p.At(1, 2 * 184), kBlack);
+}
+
 TEST(RenderDisplay, PictureSizeFollowsTheModeWithTwoHundredLinesDoubled) {
   const struct {
     std::int16_t mode;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/raster/render_display.h"
 #include "tables/lc_search.h"
 #include "tables/table_run.h"
 
@@ -164,6 +165,23 @@ TEST(LcProduct, RulesOnlyInScreenModeNine) {
   for (const char* keys : {"17\r1000\r", "17\r900\r"}) {
     ExpectRulesOnlyInModeNine(keys, {{"LC.LIB", kTwoRecords}}, Rules{5, 635, 115});
   }
+}
+
+// The rules are drawn after the headings, so in the picture they run on
+// unbroken through the cells of the dividers, over the glyphs.
+TEST(LcProduct, RulesCrossTheDividersInThePicture) {
+  ScreenRun run("17\r1000\r", Lc(kTwoRecords));
+  ASSERT_EQ(run.Row(9), RowOf({{27, kBar}, {54, kBar}}));
+  // A divider of two bars, x 2 and 5 of its cell, on every line.
+  CellFont font(14);
+  for (int y = 0; y < 14; ++y) font.SetRow(0xBA, y, 0x24);
+  const RgbImage picture = RenderDisplay(run.display(), font, false);
+  for (const int y : {115, 120}) {
+    for (int x = 5; x <= 635; ++x) ASSERT_EQ(picture.At(x, y), kPalette[15]) << x << "," << y;
+  }
+  // Between the rules the divider shows as printed: bars on the paper.
+  for (const int x : {208, 211, 424, 427}) EXPECT_EQ(picture.At(x, 117), kPalette[0]) << x;
+  for (const int x : {210, 213, 426, 429}) EXPECT_EQ(picture.At(x, 117), kPalette[15]) << x;
 }
 
 TEST(LcColumns, HalfLengthsGoToTheEvenNeighbour) {

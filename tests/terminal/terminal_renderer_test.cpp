@@ -248,5 +248,28 @@ TEST(TerminalRenderer, TextCellsShowTheirCharacterAndTheRestShowsGraphics) {
   EXPECT_EQ(FakeTerminal::PcColour(t.at(20, 40).bg), 1);
 }
 
+// A terminal cell shows a character or graphics: the character while any of
+// its text still shows, the graphics once drawing after it covers it all.
+TEST(TerminalRenderer, GraphicsDrawnOverTextShowOnceTheyCoverTheCell) {
+  Display d;
+  d.surface.SetScreenMode(9);  // 14-pixel cells
+  d.text.Clear(25);
+  Write(d.text, 9, 27, "\xBA", 15);
+  Write(d.text, 9, 28, "\xBA", 15);
+  d.surface.DrawLine(Point{5, 115}, Point{635, 115});      // a rule through row 9
+  d.surface.FillBox(Point{216, 112}, Point{223, 125}, 4);  // all of column 28
+  TerminalRenderer r;
+  FakeTerminal t(80, 25);
+  Show(r, d, t);
+  EXPECT_EQ(t.at(9, 27).glyph, U'║');
+  EXPECT_EQ(t.at(9, 28).glyph, U' ');
+  EXPECT_EQ(FakeTerminal::PcColour(t.at(9, 28).bg), 4);
+  EXPECT_EQ(t.at(9, 26).glyph, BrailleCell(d.surface, 9, 26).glyph);
+
+  Write(d.text, 9, 28, "\xBA", 15);  // written again, on top
+  Show(r, d, t);
+  EXPECT_EQ(t.at(9, 28).glyph, U'║');
+}
+
 }  // namespace
 }  // namespace vk

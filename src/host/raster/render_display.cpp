@@ -15,12 +15,18 @@ namespace {
 constexpr int kCursorLines = 2;
 int CursorLastLine(int cell_height) { return cell_height <= 8 ? cell_height - 1 : cell_height - 2; }
 
-void DrawCell(RgbImage& picture, int left, int top, int cell_height, const CellFont& font,
-              std::uint8_t ch, Rgb ink, Rgb paper) {
+// The glyph over the graphics: its set pixels in the ink, the rest in the
+// paper, except the pixels drawn after the text, which keep the graphics.
+void DrawCell(RgbImage& picture, const GraphicsSurface& surface, int column, int top,
+              int cell_height, const CellFont& font, std::uint8_t ch, Rgb ink, Rgb paper) {
+  const int left = (column - 1) * kCellWidth;
   for (int y = 0; y < cell_height && top + y < picture.height; ++y) {
     const std::uint8_t bits = font.Row(ch, y);
+    const std::uint8_t drawn_after = surface.DrawnOverText(column, top + y);
     for (int x = 0; x < kCellWidth && left + x < picture.width; ++x) {
-      picture.Set(left + x, top + y, (bits & (0x80 >> x)) != 0 ? ink : paper);
+      const auto bit = static_cast<std::uint8_t>(0x80 >> x);
+      if ((drawn_after & bit) != 0) continue;
+      picture.Set(left + x, top + y, (bits & bit) != 0 ? ink : paper);
     }
   }
 }
@@ -72,8 +78,8 @@ RgbImage RenderDisplay(const Display& display, const CellFont& font, bool cursor
     for (int column = 1; column <= text.columns(); ++column) {
       const Cell& cell = text.at(row, column);
       if (!cell.used) continue;
-      DrawCell(picture, (column - 1) * kCellWidth, (row - 1) * surface.mode().cell_height,
-               cell_height, font, cell.ch, colours[cell.colour], colours[0]);
+      DrawCell(picture, surface, column, (row - 1) * surface.mode().cell_height, cell_height, font,
+               cell.ch, colours[cell.colour], colours[0]);
     }
   }
   if (cursor_on && text.cursor_visible()) {

@@ -1,9 +1,11 @@
 // The picture a PC screen shows for a display: the graphics surface in its
 // colours, and over it each text cell that holds a character drawn as its
 // glyph, set pixels in the cell's colour and the rest in the background
-// colour, as the PC draws text in a graphics mode. An unused cell leaves the
-// graphics beneath it. The window shows this picture scaled up; the
-// snapshot tool writes it as it is.
+// colour, as the PC draws text in a graphics mode. Text and graphics share
+// that one screen, so whatever was drawn last shows: an unused cell leaves
+// the graphics beneath it, and pixels drawn after a cell's text show over
+// the glyph. The window shows this picture scaled up; the snapshot tool
+// writes it as it is.
 #pragma once
 
 #include "host/raster/cell_font.h"

@@ -5,6 +5,19 @@
 #include "screen/displayed_colour.h"
 
 namespace vk {
+namespace {
+
+// Whether graphics drawn after the cell's text cover every pixel of it, so
+// that nothing of the text shows any more.
+bool DrawnOverWholly(const GraphicsSurface& surface, int row, int column) {
+  const int height = surface.mode().cell_height;
+  for (int y = (row - 1) * height; y < row * height && y < surface.height(); ++y) {
+    if (surface.DrawnOverText(column, y) != 0xFF) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 void FrameComposer::ComposeGraphics(const GraphicsSurface& surface, int rows) {
   graphics_.clear();
@@ -24,7 +37,7 @@ void FrameComposer::ComposeText(const Display& display) {
   for (int row = 1; row <= text.rows(); ++row) {
     for (int column = 1; column <= kTextColumns; ++column) {
       const Cell& cell = text.at(row, column);
-      if (!cell.used) continue;
+      if (!cell.used || DrawnOverWholly(display.surface, row, column)) continue;
       TerminalCell shown{Cp437ToUnicode(cell.ch),
                          DisplayedColourIndex(display.surface, cell.colour), bg};
       if (IsBlank(shown)) shown = Blank(bg);

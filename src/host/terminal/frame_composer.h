@@ -1,6 +1,9 @@
 // The terminal picture of a display: each text cell that holds a character
 // shows it in the cell's colour on the screen's background colour; every
 // other cell shows the graphics beneath it in braille (none in text mode).
+// A terminal cell shows a character or graphics, not both: the character
+// stays while some pixel of its cell still shows the text, and gives way
+// once graphics drawn after it cover the whole cell.
 #pragma once
 
 #include <cstdint>
