@@ -17,6 +17,8 @@ constexpr std::array kErrorMessages = {
     Entry{7, "Out of memory"},
     Entry{9, "Subscript out of range"},
     Entry{11, "Division by Zero attempted"},
+    // 13 (Type mismatch) has no message on purpose: the trap shows only its
+    // fixed lines for it, as it always has.
     Entry{14, "Out of string space"},
     Entry{16, "String formula to complex"},
     Entry{19, "No RESUME"},

@@ -4,10 +4,9 @@
 
 namespace vk {
 
-RuntimeError::RuntimeError(std::int16_t code)
-    : std::runtime_error("run-time error " + std::to_string(code)), code_(code) {}
-
-RuntimeError::RuntimeError(ErrorCode code) : RuntimeError(static_cast<std::int16_t>(code)) {}
+RuntimeError::RuntimeError(ErrorCode code)
+    : std::runtime_error("run-time error " + std::to_string(CodeNumber(code))),
+      code_(CodeNumber(code)) {}
 
 void Raise(ErrorCode code) { throw RuntimeError(code); }
 

@@ -10,6 +10,7 @@ namespace vk {
 enum class ErrorCode : std::int16_t {
   kIllegalFunctionCall = 5,
   kOverflow = 6,
+  kOutOfMemory = 7,
   kDivisionByZero = 11,
   kTypeMismatch = 13,
   kFileNotFound = 53,
@@ -22,7 +23,6 @@ enum class ErrorCode : std::int16_t {
 class RuntimeError : public std::runtime_error {
  public:
   explicit RuntimeError(ErrorCode code);
-  explicit RuntimeError(std::int16_t code);
   std::int16_t code() const { return code_; }
 
  private:
@@ -30,5 +30,8 @@ class RuntimeError : public std::runtime_error {
 };
 
 [[noreturn]] void Raise(ErrorCode code);
+
+// The number the error trap looks the message up by.
+constexpr std::int16_t CodeNumber(ErrorCode code) { return static_cast<std::int16_t>(code); }
 
 }  // namespace vk

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "calc/calc_screen.h"
 #include "calc/capacitance.h"
 #include "calc/capacitance_screens.h"
+#include "console/calc_screen.h"
 #include "console/cp437_text.h"
 
 namespace vk {

@@ -1,9 +1,9 @@
 #include <array>
 
-#include "calc/calc_screen.h"
 #include "calc/capacitance.h"
 #include "calc/capacitance_screens.h"
 #include "calc/screens.h"
+#include "console/calc_screen.h"
 #include "console/sub_menu.h"
 
 namespace vk {
@@ -72,7 +72,7 @@ Route StoredEnergyScreen(Session& s) {
   return pass.Repeat();
 }
 
-constexpr std::array<MenuLine, 11> kCapacitanceLines{{
+constexpr std::array<TextAt, 11> kCapacitanceLines{{
     {3, 28, "Capacitance Calculations"},
     {6, 4, "1) Determine Capacitance by Dimensions"},
     {7, 4, "2) Determine Capacitance of a Leyden Jar"},

@@ -2,10 +2,10 @@
 #include <string>
 #include <type_traits>
 
-#include "calc/calc_screen.h"
 #include "calc/circle.h"
 #include "calc/length_units.h"
 #include "calc/screens.h"
+#include "console/calc_screen.h"
 #include "console/sub_menu.h"
 
 namespace vk {
@@ -54,10 +54,10 @@ Route CircumferenceScreen(Session& s) {
 }
 
 constexpr std::array kCircleLines = {
-    MenuLine{3, 25, "Area and Circumference Calculations"},
-    MenuLine{6, 4, "1) Area of a Circle"},
-    MenuLine{7, 4, "2) Circumference of a Circle"},
-    MenuLine{8, 4, "3) Go to Main Menu"},
+    TextAt{3, 25, "Area and Circumference Calculations"},
+    TextAt{6, 4, "1) Area of a Circle"},
+    TextAt{7, 4, "2) Circumference of a Circle"},
+    TextAt{8, 4, "3) Go to Main Menu"},
 };
 constexpr std::array<Screen, 3> kCircleEntries = {CircleAreaScreen, CircumferenceScreen, nullptr};
 
@@ -65,7 +65,7 @@ constexpr std::array<Screen, 3> kCircleEntries = {CircleAreaScreen, Circumferenc
 
 Route AreaCircumferenceMenu(Session& s) {
   return RunSubMenu(s, SubMenu{kCircleLines, kCircleEntries, false,
-                               MenuLine{20, 15, "Please enter the number of your selection"}});
+                               TextAt{20, 15, "Please enter the number of your selection"}});
 }
 
 }  // namespace vk

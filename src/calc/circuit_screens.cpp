@@ -1,9 +1,9 @@
 #include <array>
 #include <string>
 
-#include "calc/calc_screen.h"
 #include "calc/circuit.h"
 #include "calc/screens.h"
+#include "console/calc_screen.h"
 #include "console/cp437_text.h"
 #include "console/sub_menu.h"
 
@@ -59,12 +59,12 @@ Route CouplingCoefficientScreen(Session& s) {
 }
 
 constexpr std::array kMiscLines = {
-    MenuLine{2, 25, "Miscellaneaus Caculations"},
-    MenuLine{6, 4, "1) Circuit Q of Parallel Capacitance and Inductance"},
-    MenuLine{7, 4, "2) Mutual Inductance of Air Core Transformer"},
-    MenuLine{8, 4, "3) Coupling Coefficient of Air Core Transformer"},
-    MenuLine{9, 4, "4) Go to Main Menu"},
-    MenuLine{23, 25, "Please enter your selection?"},
+    TextAt{2, 25, "Miscellaneaus Caculations"},
+    TextAt{6, 4, "1) Circuit Q of Parallel Capacitance and Inductance"},
+    TextAt{7, 4, "2) Mutual Inductance of Air Core Transformer"},
+    TextAt{8, 4, "3) Coupling Coefficient of Air Core Transformer"},
+    TextAt{9, 4, "4) Go to Main Menu"},
+    TextAt{23, 25, "Please enter your selection?"},
 };
 constexpr std::array<Screen, 4> kMiscEntries = {CircuitQScreen, MutualInductanceScreen,
                                                 CouplingCoefficientScreen, nullptr};

@@ -1,7 +1,7 @@
-#include "calc/calc_screen.h"
 #include "calc/coil_length.h"
 #include "calc/length_units.h"
 #include "calc/screens.h"
+#include "console/calc_screen.h"
 
 namespace vk {
 namespace {

@@ -1,8 +1,8 @@
 #include <array>
 
-#include "calc/calc_screen.h"
 #include "calc/frequency.h"
 #include "calc/screens.h"
+#include "console/calc_screen.h"
 #include "console/sub_menu.h"
 
 namespace vk {
@@ -70,21 +70,21 @@ Route RlScreen(Session& s) {
 }
 
 constexpr std::array kFrequencyLines = {
-    MenuLine{3, 28, "Frequency Calculations"},
-    MenuLine{6, 4, "1) Frequency approximation when length of wire in secondary is known"},
-    MenuLine{7, 4, "2) Frequency when Inductance and Capacitance is known"},
-    MenuLine{8, 4, "3) Go to Main Menu'"},
-    MenuLine{20, 15, "Please enter the number of your selection?"},
+    TextAt{3, 28, "Frequency Calculations"},
+    TextAt{6, 4, "1) Frequency approximation when length of wire in secondary is known"},
+    TextAt{7, 4, "2) Frequency when Inductance and Capacitance is known"},
+    TextAt{8, 4, "3) Go to Main Menu'"},
+    TextAt{20, 15, "Please enter the number of your selection?"},
 };
 constexpr std::array<Screen, 3> kFrequencyEntries = {WireFrequencyScreen, LcFrequencyScreen,
                                                      nullptr};
 
 constexpr std::array kTimeConstantLines = {
-    MenuLine{3, 22, "Time Constant Calulations"},
-    MenuLine{6, 4, "1) Resistance / Capacitance Calculation"},
-    MenuLine{7, 4, "2) Resistance / Inductance Calculation"},
-    MenuLine{8, 4, "3) Go to Main Menu"},
-    MenuLine{23, 15, "Please enter your selection"},
+    TextAt{3, 22, "Time Constant Calulations"},
+    TextAt{6, 4, "1) Resistance / Capacitance Calculation"},
+    TextAt{7, 4, "2) Resistance / Inductance Calculation"},
+    TextAt{8, 4, "3) Go to Main Menu"},
+    TextAt{23, 15, "Please enter your selection"},
 };
 constexpr std::array<Screen, 3> kTimeConstantEntries = {RcScreen, RlScreen, nullptr};
 

@@ -1,9 +1,9 @@
 #include <array>
 #include <string>
 
-#include "calc/calc_screen.h"
 #include "calc/inductance.h"
 #include "calc/screens.h"
+#include "console/calc_screen.h"
 #include "console/cp437_text.h"
 #include "console/sub_menu.h"
 
@@ -77,7 +77,7 @@ Route InductiveReactanceScreen(Session& s) {
   return pass.Repeat();
 }
 
-constexpr std::array<MenuLine, 8> kInductanceLines{{
+constexpr std::array<TextAt, 8> kInductanceLines{{
     {3, 25, "Inductance Calculations"},
     {6, 4, "1) Self Inductance when Diameter, Length, and Number of Turns are known"},
     {7, 4, "2) Number of Turns when Inductance, Diameter, and Length are known"},

@@ -1,8 +1,8 @@
 #include <array>
 
-#include "calc/calc_screen.h"
 #include "calc/screens.h"
 #include "calc/spark_gap.h"
+#include "console/calc_screen.h"
 #include "console/sub_menu.h"
 
 namespace vk {
@@ -80,20 +80,20 @@ Route TransformerCurrentScreen(Session& s) {
 }
 
 constexpr std::array kSparkGapLines = {
-    MenuLine{3, 15, "Spark Gap Equations for Rotating Spark Gap"},
-    MenuLine{6, 4, "1) Determine Breaks per Second of given apparatus"},
-    MenuLine{7, 4, "2) Determine Number of Studs needed for Maximum Output of Primary"},
-    MenuLine{8, 4, "3) Go to Main Menu"},
-    MenuLine{12, 4, "Please enter the number of your selection"},
+    TextAt{3, 15, "Spark Gap Equations for Rotating Spark Gap"},
+    TextAt{6, 4, "1) Determine Breaks per Second of given apparatus"},
+    TextAt{7, 4, "2) Determine Number of Studs needed for Maximum Output of Primary"},
+    TextAt{8, 4, "3) Go to Main Menu"},
+    TextAt{12, 4, "Please enter the number of your selection"},
 };
 constexpr std::array<Screen, 3> kSparkGapEntries = {BreaksPerSecondScreen, StudsNeededScreen,
                                                     nullptr};
 
 constexpr std::array kTransformerLines = {
-    MenuLine{3, 25, "Transformer Calculations"},
-    MenuLine{6, 4, "1) Current Capacity needed in Supply Transformer"},
-    MenuLine{7, 4, "2) Go to Main Menu"},
-    MenuLine{22, 20, "Please enter the number of your selection?"},
+    TextAt{3, 25, "Transformer Calculations"},
+    TextAt{6, 4, "1) Current Capacity needed in Supply Transformer"},
+    TextAt{7, 4, "2) Go to Main Menu"},
+    TextAt{22, 20, "Please enter the number of your selection?"},
 };
 constexpr std::array<Screen, 2> kTransformerEntries = {TransformerCurrentScreen, nullptr};
 

@@ -1,6 +1,6 @@
-#include "calc/calc_screen.h"
 #include "calc/screens.h"
 #include "calc/wavelength.h"
+#include "console/calc_screen.h"
 
 namespace vk {
 

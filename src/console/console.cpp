@@ -70,7 +70,7 @@ Key Console::ReadKey() {
 std::int16_t Console::ReadSelection() {
   const Key key = ReadKey();
   if (key.extended()) return 0;
-  return ToInteger16(ToNumber(std::string(1, static_cast<char>(key.code))));
+  return ToSelection(std::string(1, static_cast<char>(key.code)));
 }
 
 void Console::PauseThreeSeconds() {
@@ -110,10 +110,8 @@ DataFileReader& Console::OpenDataFile(std::string_view name) {
   return data_file_.emplace(std::move(file.source));
 }
 
-DataFileReader& Console::data_file() {
-  // Reading with no file open is a fault of ours, reported as the PC would.
-  if (!data_file_) throw RuntimeError(std::int16_t{52});
-  return *data_file_;
-}
+Real ToReal(std::string_view entry) { return Store(ToNumber(entry)); }
+
+std::int16_t ToSelection(std::string_view entry) { return ToInteger16(ToNumber(entry)); }
 
 }  // namespace vk

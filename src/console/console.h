@@ -17,6 +17,19 @@
 
 namespace vk {
 
+// A text at its place on the text screen; rows and columns count from 1.
+struct TextAt {
+  int row;
+  int column;
+  std::string_view text;
+};
+
+// An entry text through the lenient conversion, stored as a Real.
+Real ToReal(std::string_view entry);
+// An entry text through the lenient conversion, rounded as a selection
+// number.
+std::int16_t ToSelection(std::string_view entry);
+
 // Whether a printed item ends its line (cursor to column 1 of the next row)
 // or keeps it (the next item follows right after).
 enum class Line { kEnd, kKeep };
@@ -41,6 +54,9 @@ class Console {
   void Locate(int row, int column);
   void PrintText(std::string_view text, Line end = Line::kEnd);
   void PrintAt(int row, int column, std::string_view text, Line end = Line::kEnd);
+  void PrintAt(const TextAt& at, Line end = Line::kEnd) {
+    PrintAt(at.row, at.column, at.text, end);
+  }
   // The plain number format and its trailing blank.
   void PrintPlain(Real value, Line end = Line::kKeep);
   void PrintInteger(std::int16_t value);
@@ -69,7 +85,6 @@ class Console {
   // Closes any open data file and opens this one from its start. A missing
   // file is "File not found".
   DataFileReader& OpenDataFile(std::string_view name);
-  DataFileReader& data_file();
   void CloseDataFiles() { data_file_.reset(); }
   bool has_open_data_file() const { return data_file_.has_value(); }
 

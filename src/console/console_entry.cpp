@@ -4,7 +4,6 @@
 
 #include "console/console.h"
 #include "format/entry_line.h"
-#include "format/to_number.h"
 
 namespace vk {
 namespace {
@@ -115,7 +114,7 @@ std::string Console::AskEntry(int row, int column, std::string_view prompt) {
 }
 
 Real Console::AskReal(int row, int column, std::string_view prompt) {
-  return Store(ToNumber(AskEntry(row, column, prompt)));
+  return ToReal(AskEntry(row, column, prompt));
 }
 
 Real Console::AskNumber(int row, int column, std::string_view prompt) {

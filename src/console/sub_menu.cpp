@@ -1,13 +1,10 @@
 #include "console/sub_menu.h"
 
-#include "format/to_number.h"
-
 namespace vk {
 namespace {
 
-// The typed line, converted leniently and rounded as a selection.
-int ReadTypedSelection(Console& con, const MenuLine& prompt) {
-  return ToInteger16(ToNumber(con.AskEntry(prompt.row, prompt.column, prompt.text)));
+int ReadTypedSelection(Console& con, const TextAt& prompt) {
+  return ToSelection(con.AskEntry(prompt.row, prompt.column, prompt.text));
 }
 
 }  // namespace
@@ -15,7 +12,7 @@ int ReadTypedSelection(Console& con, const MenuLine& prompt) {
 Route RunSubMenu(Session& s, const SubMenu& menu) {
   Console& con = s.console;
   con.ClearScreen();
-  for (const MenuLine& line : menu.lines) con.PrintAt(line.row, line.column, line.text);
+  for (const TextAt& line : menu.lines) con.PrintAt(line);
   const int choice =
       menu.entry_prompt ? ReadTypedSelection(con, *menu.entry_prompt) : con.ReadSelection();
   if (choice < 1 || choice > static_cast<int>(menu.entries.size())) {

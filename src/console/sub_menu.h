@@ -12,14 +12,8 @@
 
 namespace vk {
 
-struct MenuLine {
-  int row;
-  int column;
-  std::string_view text;
-};
-
 struct SubMenu {
-  std::span<const MenuLine> lines;
+  std::span<const TextAt> lines;
   // Entry k opens entries[k - 1]; a null entry goes to the main menu.
   std::span<const Screen> entries;
   // A key outside the entries shows the not-an-option screen, unless the
@@ -27,7 +21,7 @@ struct SubMenu {
   bool silent_redraw = false;
   // A menu whose selection is typed as a line (ended with Enter) asks with
   // this prompt, "?" and a blank; without it the selection is one key.
-  std::optional<MenuLine> entry_prompt = std::nullopt;
+  std::optional<TextAt> entry_prompt = std::nullopt;
 };
 
 Route RunSubMenu(Session& s, const SubMenu& menu);

@@ -37,7 +37,7 @@ ProgramEnd RunProgram(Session& s) {
   } catch (const RuntimeError& e) {
     return RunErrorTrap(s, e.code());
   } catch (const std::bad_alloc&) {
-    return RunErrorTrap(s, 7);  // Out of memory
+    return RunErrorTrap(s, CodeNumber(ErrorCode::kOutOfMemory));
   }
 }
 

@@ -12,6 +12,8 @@ Route StartUp(Session& s);
 Route ShowMainMenu(Session& s);
 Route ShowTitlePicture(Session& s);
 Route ShowExitScreen(Session& s);
+// Main-menu entry 11: the exit screen, in the three modes that have one.
+Route EndProgram(Session& s);
 
 // Clears the screen, names the error and ends the program.
 ProgramEnd RunErrorTrap(Session& s, std::int16_t code);

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "calc/calc_screen.h"
+#include "console/calc_screen.h"
 #include "console/sub_menu.h"
 #include "tables/screens.h"
 #include "tables/table_records.h"
@@ -53,11 +53,11 @@ Route CompoundLookup(Session& s) {
 }
 
 constexpr std::array kIonizationLines = {
-    MenuLine{2, 8, "Ionization Potentials of Selected Atomic Elements and Compounds"},
-    MenuLine{6, 4, "1) Atomic Element Ionization Potentials"},
-    MenuLine{7, 4, "2) Compound Ionization Potentials"},
-    MenuLine{8, 4, "3) Goto Main Menu"},
-    MenuLine{20, 15, "Please enter the number of your selection"},
+    TextAt{2, 8, "Ionization Potentials of Selected Atomic Elements and Compounds"},
+    TextAt{6, 4, "1) Atomic Element Ionization Potentials"},
+    TextAt{7, 4, "2) Compound Ionization Potentials"},
+    TextAt{8, 4, "3) Goto Main Menu"},
+    TextAt{20, 15, "Please enter the number of your selection"},
 };
 constexpr std::array<Screen, 3> kIonizationEntries = {ElementLookup, CompoundLookup, nullptr};
 

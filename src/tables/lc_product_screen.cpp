@@ -1,6 +1,6 @@
 #include <string>
 
-#include "calc/calc_screen.h"
+#include "console/calc_screen.h"
 #include "console/cp437_text.h"
 #include "tables/lc_search.h"
 #include "tables/screens.h"

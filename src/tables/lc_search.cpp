@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "console/console.h"
 #include "format/to_number.h"
 
 namespace vk {
@@ -21,8 +22,8 @@ int HalfLength(const std::string& text) {
 
 void ReadLcRecord(DataFileReader& file, LcSlot& slot) {
   for (std::string& text : slot.texts) text = file.ReadText();
-  slot.wavelength_m = Store(ToNumber(slot.texts[0]));
-  slot.freq_khz = Store(ToNumber(slot.texts[1]));
+  slot.wavelength_m = ToReal(slot.texts[0]);
+  slot.freq_khz = ToReal(slot.texts[1]);
   slot.lc_uh_uf = ToNumber(slot.texts[2]);
 }
 

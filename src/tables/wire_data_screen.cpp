@@ -1,4 +1,4 @@
-#include "calc/calc_screen.h"
+#include "console/calc_screen.h"
 #include "tables/screens.h"
 #include "tables/table_records.h"
 

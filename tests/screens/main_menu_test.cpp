@@ -1,10 +1,17 @@
+#include "shell/main_menu.h"
+
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "host/headless/key_script.h"
 #include "support/screen_run.h"
 
 namespace vk::testing {
 namespace {
 
+// The texts are written out here again on purpose, as a check of the menu's
+// table.
 TEST(MainMenu, EveryTextStandsAtItsRowAndColumn) {
   ScreenRun run("");
   EXPECT_EQ(run.At(3, 30), "Vornekal");
@@ -62,12 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Choice{"0.6\r", 3, 28, "Wavelength Calculation"},
                       Choice{"&H1\r", 3, 28, "Wavelength Calculation"}));
 
-class NotAnOption : public ::testing::TestWithParam<const char*> {};
+class NotAnOption : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(NotAnOption, ShowsForThreeSecondsThenTheMenu) {
   // Stop at the pause of the not-an-option screen (the title's pause is
   // wait 1, the menu's entry keys come next).
-  const std::string keys = std::string(GetParam()) + "\r";
+  const std::string keys = GetParam() + "\r";
   RunOptions o;
   o.stop_at_wait = 2 + static_cast<int>(keys.size());
   ScreenRun paused(keys, o);
@@ -80,7 +87,8 @@ TEST_P(NotAnOption, ShowsForThreeSecondsThenTheMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, NotAnOption,
-                         ::testing::Values("0", "20", "-3", "abc", "", "0.5", "-0.4"));
+                         ::testing::Values("0", std::to_string(kMainMenu.size() + 1), "-3", "abc",
+                                           "", "0.5", "-0.4"));
 
 TEST(MainMenu, EntryOutsideSixteenBitsEndsInTheTrap) {
   for (const char* keys : {"40000\r", "1E10\r", "-32769\r"}) {
@@ -106,11 +114,18 @@ TEST(MainMenu, QuotedCommaIsOneEntry) {
   EXPECT_EQ(run.At(3, 28), "Wavelength Calculation");
 }
 
+// Every screen a choice opens clears the screen before it waits, so the erase
+// is seen only between the menu's return and the next screen.
 TEST(MainMenu, TypedNumberIsErasedBeforeTheNextScreen) {
-  RunOptions o;
-  o.stop_at_wait = 4;  // "1", Enter, then the wavelength prompt
-  ScreenRun run("1\r", o);
-  EXPECT_EQ(run.At(7, 4), "Please enter the Frequency in Hertz?");
+  HeadlessHost host(ParseKeyScript("7\r"), [](std::string_view) {
+    return FileResult{FileResult::Status::kOk, std::string(kMode9Settings)};
+  });
+  Session s(host);
+  LoadScreenSettings(s);
+  ApplyWorkingMode(s);
+  const Route next = ShowMainMenu(s);
+  EXPECT_EQ(next.screen, kMainMenu[6].screen);
+  EXPECT_EQ(s.console.display().text.RowText(23).substr(55), std::string(25, ' '));
 }
 
 TEST(MainMenu, TitleThenMenuInTheWorkingMode) {

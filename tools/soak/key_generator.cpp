@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <utility>
 
+#include "shell/main_menu.h"
+
 namespace vk::soak {
 namespace {
 
-// How often the main menu picks each entry, 1 to 19: about in proportion
-// to the screens behind it. Entry 11 ends the run, so it comes rarely.
-constexpr std::array<double, 19> kMainMenuWeights = {
+// How often the main menu picks each entry: about in proportion to the
+// screens behind it. Entry 11 ends the run, so it comes rarely.
+constexpr auto kMainMenuWeights = std::to_array<double>({
     3,     // 1 wavelength
     7,     // 2 inductance: five screens
     10,    // 3 capacitance: eight screens
@@ -30,7 +32,9 @@ constexpr std::array<double, 19> kMainMenuWeights = {
     2.5,   // 17 LC product
     3,     // 18 area and circumference
     0.5,   // 19 title picture
-};
+});
+static_assert(kMainMenuWeights.size() == vk::kMainMenu.size(),
+              "a main-menu entry the soak never picks");
 constexpr std::array<double, 3> kAreaMenuWeights = {1, 1, 0.5};
 
 // Texts that the lenient conversion reads in a way worth trying.

@@ -1,40 +1,41 @@
 #include "screen_table.h"
 
+#include <array>
+
+#include "shell/main_menu.h"
+
 namespace vk::soak {
 namespace {
+
+// Where each main-menu entry leads, by the names of this table.
+constexpr auto kMainMenuLeadsTo = std::to_array<std::string_view>(
+    {"wavelength", "inductance menu", "capacitance menu", "frequency menu", "time-constant menu",
+     "misc circuit menu", "coil voltage", "bandwidth", "coil length", "wire length", kExitScreen,
+     "quarter-wave turns", "spark gap menu", "transformer menu", "wire data library",
+     "ionization menu", "LC product table", "area menu", kTitle});
+static_assert(kMainMenuLeadsTo.size() == vk::kMainMenu.size(),
+              "a main-menu entry the soak does not know");
+
+// The main menu's texts come from the menu itself; the prompt as the console
+// shows it, with its "? ".
+std::vector<FixedText> MainMenuTexts() {
+  std::vector<FixedText> texts;
+  for (const TextAt& heading : kMainMenuHeadings)
+    texts.push_back({heading.row, heading.column, heading.text});
+  for (const MainMenuEntry& entry : vk::kMainMenu) {
+    texts.push_back({entry.text.row, entry.text.column, entry.text.text});
+  }
+  texts.push_back({23, 12, "Enter the Number of the Desired Calculation? ", false});
+  return texts;
+}
 
 std::vector<KnownScreen> MakeScreens() {
   const Kind kCalc = Kind::kCalculation;
   return {
       {kMainMenu,
        Kind::kMainMenu,
-       {{3, 30, "Vornekal"},
-        {7, 17, "Formulas"},
-        {7, 51, "Formulas / Conversions"},
-        {9, 4, "1) Wavelength Calculation"},
-        {10, 4, "2) Inductance"},
-        {11, 4, "3) Capacitance"},
-        {12, 4, "4) Frequency"},
-        {13, 4, "5) Time Constants (R/C) & (R/L)"},
-        {14, 4, "6) Misc Circuit Calculations"},
-        {15, 4, "7) Tesla Coil Voltage Calculation"},
-        {16, 4, "8) Bandwidth Calculation"},
-        {17, 4, "9) Length of Coil"},
-        {18, 4, "10) Length of Wire Needed"},
-        {9, 45, "12) Turns to make 1/4 WaveLength"},
-        {10, 45, "13) Spark Gap Equations"},
-        {11, 45, "14) Transformer Calaculations"},
-        {12, 45, "15) Wire Data Library"},
-        {13, 45, "16) Selected Ionization Potentials"},
-        {14, 45, "17) Product Values of LC"},
-        {15, 45, "18) Area, Circumference"},
-        {20, 45, "19) Run Title Pic"},
-        {20, 4, "11) End Program"},
-        {23, 12, "Enter the Number of the Desired Calculation? ", false}},
-       {"wavelength", "inductance menu", "capacitance menu", "frequency menu", "time-constant menu",
-        "misc circuit menu", "coil voltage", "bandwidth", "coil length", "wire length", kExitScreen,
-        "quarter-wave turns", "spark gap menu", "transformer menu", "wire data library",
-        "ionization menu", "LC product table", "area menu", kTitle}},
+       MainMenuTexts(),
+       {kMainMenuLeadsTo.begin(), kMainMenuLeadsTo.end()}},
       {kExitScreen,
        Kind::kExit,
        {{17, 4, "Disclaimer:"},

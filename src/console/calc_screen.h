@@ -11,12 +11,6 @@
 
 namespace vk {
 
-struct TextAt {
-  int row;
-  int column;
-  std::string_view text;
-};
-
 class CalcPass {
  public:
   // Clears the screen and prints the heading.
@@ -50,9 +44,6 @@ class CalcPass {
  private:
   Session& s_;
 };
-
-// The lenient conversion of an entry, stored as a Real.
-Real ToReal(std::string_view entry);
 
 // The common check: every entered quantity strictly greater than 0.
 bool AllPositive(std::initializer_list<Real> values);

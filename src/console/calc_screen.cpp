@@ -1,8 +1,6 @@
-#include "calc/calc_screen.h"
+#include "console/calc_screen.h"
 
 #include <algorithm>
-
-#include "format/to_number.h"
 
 namespace vk {
 
@@ -19,7 +17,7 @@ std::string CalcPass::AskText(int row, std::string_view prompt, int column) {
   return s_.console.AskEntry(row, column, prompt);
 }
 
-void CalcPass::Text(TextAt text) { s_.console.PrintAt(text.row, text.column, text.text); }
+void CalcPass::Text(TextAt text) { s_.console.PrintAt(text); }
 
 void CalcPass::Headings(int row, std::initializer_list<Heading> headings) {
   for (const Heading& h : headings) s_.console.PrintAt(row, h.column, h.text);
@@ -38,8 +36,6 @@ Route CalcPass::Repeat() { return s_.console.AskRepeat() ? Route::Again() : Rout
 Route CalcPass::Repeat(Screen on_yes) {
   return s_.console.AskRepeat() ? Route::Go(on_yes) : Route::MainMenu();
 }
-
-Real ToReal(std::string_view entry) { return Store(ToNumber(entry)); }
 
 bool AllPositive(std::initializer_list<Real> values) {
   return std::all_of(values.begin(), values.end(), [](Real v) { return v > 0; });
