@@ -9,10 +9,10 @@ cd "$(dirname "$0")/.."
 # The core folders, and the pure files of src/host and src/host/raster (the
 # libraries vk_host and vk_raster of CMakeLists.txt).
 files=$(ls src/{base,format,datafile,screen,console,calc,tables,shell}/*.{h,cpp} \
-  src/host/{host.h,keys.cpp,cp437.*,utf8.*} \
+  src/host/{host.h,keys.cpp,cp437.*,utf8.*,text_utf8.*} \
   src/host/raster/{psf_font,cell_font,render_display,rgb_image}.* 2>/dev/null)
 
-own='(base|format|datafile|screen|console|calc|tables|shell)/[a-z0-9_]+\.h|host/(host|cp437|utf8)\.h|host/raster/(psf_font|cell_font|render_display|rgb_image)\.h'
+own='(base|format|datafile|screen|console|calc|tables|shell)/[a-z0-9_]+\.h|host/(host|cp437|utf8|text_utf8)\.h|host/raster/(psf_font|cell_font|render_display|rgb_image)\.h'
 # C and POSIX headers (any <name.h>, <sys/...>), and the standard headers that
 # reach the world.
 refused='<[^>]*\.h>|<(iostream|istream|ostream|fstream|filesystem|thread|mutex|future|ctime|csignal)>'

@@ -17,16 +17,19 @@
 namespace {
 
 constexpr const char* kHelp =
-    "Usage: vornekal [--window]\n"
+    "Usage: vornekal [--window | --last]\n"
     "An interactive calculator for Tesla coil builders.\n"
     "\n"
     "  --window    show the screen in a window instead of the terminal\n"
+    "  --last      without a terminal: write only the last screen\n"
     "  --help      show this help and exit\n"
     "  --version   show the version and exit\n"
     "\n"
     "With standard input a terminal, the program runs in it. Otherwise it\n"
     "reads keys from standard input (a line end is Enter) and writes the text\n"
-    "screen to standard output each time it waits.\n"
+    "screen to standard output each time it waits and the screen changed,\n"
+    "with a line of one form feed between two screens; with --last, only the\n"
+    "screen as it stands when the input ends.\n"
     "The settings file tscrset.chr and the data files are looked up in the\n"
     "current directory, then in the program's data folder.\n";
 
@@ -39,16 +42,22 @@ int Finish(const vk::ProgramEnd& end) {
   return end.exit_status;
 }
 
-int RunPiped() {
-  vk::PipeHost host(stdin, stdout);
+int RunPiped(vk::PipeOutput output) {
+  vk::PipeHost host(STDIN_FILENO, STDOUT_FILENO, output);
   // The session outlives the run, so that its last screen can be written.
   vk::Session session(host);
   vk::ProgramEnd end;
   try {
-    end = vk::RunProgram(session);
-  } catch (const vk::InputClosed&) {
+    try {
+      end = vk::RunProgram(session);
+    } catch (const vk::InputClosed&) {
+    }
+    host.Flush();
+  } catch (const std::system_error& e) {
+    // Nothing the user asked for reached its place: not a success.
+    std::fprintf(stderr, "vornekal: %s\n", e.what());
+    return 1;
   }
-  host.Flush();
   return Finish(end);
 }
 
@@ -97,6 +106,7 @@ int RunWindowProgram() {
 
 int main(int argc, char** argv) {
   bool window = false;
+  bool last = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -111,10 +121,21 @@ int main(int argc, char** argv) {
       window = true;
       continue;
     }
+    if (arg == "--last") {
+      last = true;
+      continue;
+    }
     std::fprintf(stderr, "vornekal: unknown option '%s' (try --help)\n", argv[i]);
     return 2;
   }
+  if (last && (window || vk::IsInteractiveTerminal())) {
+    std::fputs("vornekal: --last is for keys given on standard input, not a terminal or a window\n",
+               stderr);
+    return 2;
+  }
   if (window) return RunWindowProgram();
-  if (!vk::IsInteractiveTerminal()) return RunPiped();
+  if (!vk::IsInteractiveTerminal()) {
+    return RunPiped(last ? vk::PipeOutput::kLastScreen : vk::PipeOutput::kEveryScreen);
+  }
   return RunInTerminal();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ class TextScreen {
   const Cell& at(int row, int column) const;
   // One row as its characters, unused cells as blanks.
   std::string RowText(int row) const;
+  // The cells of one row, columns 1 to 80.
+  std::span<const Cell> RowCells(int row) const {
+    return std::span<const Cell>(cells_).subspan(static_cast<std::size_t>((row - 1) * kTextColumns),
+                                                 kTextColumns);
+  }
 
   int cursor_row() const { return cursor_row_; }
   int cursor_column() const { return cursor_column_; }
@@ -54,6 +60,8 @@ class TextScreen {
   void Set(int row, int column, Cell cell);
   void Erase(int row, int column);
 
+  // Changes with every change of a cell or of the row count, so that a front
+  // end can tell that the screen stayed as it was without comparing it.
   std::uint64_t revision() const { return revision_; }
 
  private:

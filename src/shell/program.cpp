@@ -31,7 +31,10 @@ ProgramEnd RunProgram(Session& s) {
           break;
         case Route::Kind::kEnd:
           s.console.CloseDataFiles();
-          return ProgramEnd{.kind = ProgramEnd::Kind::kExitScreen, .exit_status = next.exit_status};
+          return ProgramEnd{.kind = ProgramEnd::Kind::kExitScreen,
+                            .exit_status = next.exit_status,
+                            .error_code = 0,
+                            .message = {}};
       }
     }
   } catch (const RuntimeError& e) {

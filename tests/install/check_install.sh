@@ -120,6 +120,39 @@ printf '1\n1E6\nn11\n ' | "$bin/vornekal" >"$work/out" 2>"$work/err" || status=$
 [ "$status" -eq 0 ] || fail "pipe mode exited with $status"
 grep -q '300 meters' "$work/out" || fail "pipe mode: no \"300 meters\""
 [ ! -s "$work/err" ] || fail "pipe mode wrote to standard error"
+# Screens are split by a line of one form feed: as many screens as
+# separators plus one, each of 25 lines.
+screens="$(awk -v RS='\f\n' 'END { print NR }' "$work/out")"
+separators="$(grep -c $'^\f$' "$work/out")"
+[ "$screens" -eq $((separators + 1)) ] && [ "$separators" -gt 5 ] ||
+  fail "pipe mode: $screens screens for $separators separators"
+[ "$(($(wc -l <"$work/out") - separators))" -eq $((25 * screens)) ] ||
+  fail "pipe mode: screens are not 25 lines each"
+
+# --last: the one screen at the end of input, the result on it.
+status=0
+printf '1\n3.5E6\n' | "$bin/vornekal" --last >"$work/out" 2>"$work/err" || status=$?
+[ "$status" -eq 0 ] || fail "--last exited with $status"
+[ "$(wc -l <"$work/out")" -eq 25 ] || fail "--last: not one screen of 25 lines"
+[ "$(awk '/ meters /{print $1}' "$work/out")" = 85.71429 ] || fail "--last: no \"85.71429 meters\""
+
+# The error trap ends with status 0 and names the error on standard error.
+status=0
+printf '1\n1E400\n' | "$bin/vornekal" >/dev/null 2>"$work/err" || status=$?
+[ "$status" -eq 0 ] || fail "pipe mode, error trap: exited with $status"
+[ "$(cat "$work/err")" = "vornekal: Overflow (error 6)" ] ||
+  fail "pipe mode, error trap: standard error holds '$(cat "$work/err")'"
+
+# A screen that cannot be written is a failure, with or without --last.
+if [ -w /dev/full ]; then
+  for option in "" --last; do
+    status=0
+    "$bin/vornekal" $option </dev/null >/dev/full 2>"$work/err" || status=$?
+    [ "$status" -eq 1 ] || fail "pipe mode $option to /dev/full exited with $status, not 1"
+    [ "$(wc -l <"$work/err")" -eq 1 ] && grep -q '^vornekal: ' "$work/err" ||
+      fail "pipe mode $option to /dev/full: not one line on standard error"
+  done
+fi
 
 # The manual pages format without warnings, where groff is at hand.
 if command -v groff >/dev/null; then

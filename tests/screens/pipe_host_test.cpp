@@ -1,10 +1,14 @@
 // Plain-pipe mode: keys from a stream, the text screen to a stream.
 #include "host/pipe/pipe_host.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "console/session.h"
 #include "shell/program.h"
@@ -12,52 +16,115 @@
 namespace vk::testing {
 namespace {
 
+struct Piped {
+  std::string out;
+  int status = -1;  // -1: the input ran out before the program ended
+};
+
 // Runs the program with `input` as its keys and gives back what it wrote.
-std::string RunPiped(const std::string& input, int* status) {
+Piped RunPiped(const std::string& input, PipeOutput output = PipeOutput::kEveryScreen) {
   std::FILE* in = std::tmpfile();
   std::FILE* out = std::tmpfile();
   std::fputs(input.c_str(), in);
   std::rewind(in);
+  Piped piped;
   {
-    PipeHost host(in, out);
+    PipeHost host(fileno(in), fileno(out), output);
     Session session(host);
     try {
-      *status = RunProgram(session).exit_status;
+      piped.status = RunProgram(session).exit_status;
     } catch (const InputClosed&) {
-      *status = -1;
     }
     host.Flush();
   }
-  std::string written;
   std::rewind(out);
-  for (int c; (c = std::fgetc(out)) != EOF;) written += static_cast<char>(c);
+  for (int c; (c = std::fgetc(out)) != EOF;) piped.out += static_cast<char>(c);
   std::fclose(in);
   std::fclose(out);
-  return written;
+  return piped;
 }
 
-TEST(PipeMode, ScriptsACalculationAndEndsAtTheExitScreen) {
-  int status = 99;
-  const std::string out = RunPiped("1\n1E6\nn11\n ", &status);
-  EXPECT_EQ(status, 0);
-  EXPECT_NE(out.find("                 300 meters                    75 meters"),
-            std::string::npos);
-  EXPECT_NE(out.find("Disclaimer:"), std::string::npos);
-  // Every line is one row of 80 columns.
-  for (std::size_t start = 0; start < out.size();) {
-    const std::size_t end = out.find('\n', start);
-    ASSERT_NE(end, std::string::npos);
-    EXPECT_EQ(end - start, 80u);
-    start = end + 1;
+// The stream cut at its separator lines.
+std::vector<std::string> Screens(const std::string& out) {
+  std::vector<std::string> screens;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = out.find(kScreenSeparator, start);
+    screens.push_back(out.substr(start, end - start));
+    if (end == std::string::npos) return screens;
+    start = end + kScreenSeparator.size();
   }
 }
 
+TEST(PipeMode, ScriptsACalculationAndEndsAtTheExitScreen) {
+  const Piped piped = RunPiped("1\n1E6\nn11\n ");
+  EXPECT_EQ(piped.status, 0);
+  const std::vector<std::string> screens = Screens(piped.out);
+  // The title, the menu and its echo, the wavelength screen as the entry is
+  // typed, the result, the menu again, the exit screen and the cleared end.
+  ASSERT_GT(screens.size(), 8u);
+  EXPECT_NE(screens[1].find("Enter the Number of the Desired Calculation?"), std::string::npos);
+  EXPECT_NE(piped.out.find("                 300 meters                    75 meters"),
+            std::string::npos);
+  EXPECT_NE(screens[screens.size() - 2].find("Disclaimer:"), std::string::npos);
+  // Every screen is 25 rows of 80 columns, and each differs from the one
+  // before it.
+  for (std::size_t i = 0; i < screens.size(); ++i) {
+    const std::string& screen = screens[i];
+    int rows = 0;
+    for (std::size_t start = 0; start < screen.size(); ++rows) {
+      const std::size_t end = screen.find('\n', start);
+      ASSERT_NE(end, std::string::npos) << "screen " << i;
+      // Box-drawing glyphs are three bytes in UTF-8; count code points.
+      int columns = 0;
+      for (std::size_t b = start; b < end; ++b) columns += (screen[b] & 0xC0) != 0x80;
+      EXPECT_EQ(columns, 80) << "screen " << i << " row " << rows + 1;
+      start = end + 1;
+    }
+    EXPECT_EQ(rows, 25) << "screen " << i;
+    if (i > 0) {
+      EXPECT_NE(screen, screens[i - 1]) << "screen " << i;
+    }
+  }
+}
+
+TEST(PipeMode, LastShowsOnlyTheScreenAtTheEndOfInput) {
+  const std::string keys = "1\n1E6\n";
+  const Piped every = RunPiped(keys);
+  const Piped last = RunPiped(keys, PipeOutput::kLastScreen);
+  EXPECT_EQ(last.status, -1);  // the input ran out at the repeat prompt
+  EXPECT_EQ(last.out, Screens(every.out).back());
+  EXPECT_NE(last.out.find("300 meters"), std::string::npos);
+  EXPECT_EQ(last.out.find(kScreenSeparator), std::string::npos);
+}
+
 TEST(PipeMode, CarriageReturnLineFeedIsOneEnter) {
-  int status = 99;
-  const std::string out = RunPiped("1\r\n100\r\n", &status);
-  EXPECT_EQ(status, -1);  // the input ran out at the repeat prompt
-  EXPECT_NE(out.find("3000000 meters"), std::string::npos);
-  EXPECT_EQ(out.find("Redo from start"), std::string::npos);
+  const Piped piped = RunPiped("1\r\n100\r\n");
+  EXPECT_EQ(piped.status, -1);  // the input ran out at the repeat prompt
+  EXPECT_NE(piped.out.find("3000000 meters"), std::string::npos);
+  EXPECT_EQ(piped.out.find("Redo from start"), std::string::npos);
+}
+
+TEST(PipeMode, AFailedWriteIsAnError) {
+  const int full = open("/dev/full", O_WRONLY);
+  if (full < 0) GTEST_SKIP() << "no /dev/full";
+  std::FILE* in = std::tmpfile();
+  std::fputs("1\n1E6\n", in);
+  std::rewind(in);
+  for (const PipeOutput output : {PipeOutput::kEveryScreen, PipeOutput::kLastScreen}) {
+    PipeHost host(fileno(in), full, output);
+    Session session(host);
+    EXPECT_THROW(
+        {
+          try {
+            RunProgram(session);
+          } catch (const InputClosed&) {
+          }
+          host.Flush();
+        },
+        std::system_error);
+  }
+  std::fclose(in);
+  close(full);
 }
 
 }  // namespace

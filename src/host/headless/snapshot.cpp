@@ -1,10 +1,9 @@
 #include "host/headless/snapshot.h"
 
-#include "host/cp437.h"
 #include "host/raster/console_fonts.h"
 #include "host/raster/png_encoder.h"
 #include "host/raster/render_display.h"
-#include "host/utf8.h"
+#include "host/text_utf8.h"
 #include "screen/displayed_colour.h"
 
 namespace vk {
@@ -12,14 +11,7 @@ namespace vk {
 std::string TextSnapshot(const TextScreen& text) {
   std::string out;
   for (int row = 1; row <= text.rows(); ++row) {
-    for (int column = 1; column <= text.columns(); ++column) {
-      const Cell& cell = text.at(row, column);
-      if (cell.used) {
-        AppendUtf8(out, Cp437ToUnicode(cell.ch));
-      } else {
-        out += ' ';
-      }
-    }
+    AppendRowUtf8(out, text.RowCells(row));
     out += '\n';
   }
   return out;

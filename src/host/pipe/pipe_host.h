@@ -1,19 +1,32 @@
-// Plain-pipe mode: keys from standard input, each byte a key and a line end
-// Enter; the text screen written to standard output, 80 columns a line,
-// whenever the program waits and the screen has changed. Pauses pass at
-// once, since nobody is watching the screen. The end of input ends the run.
+// Plain-pipe mode: keys from a file descriptor (standard input), each byte a
+// key and a line end Enter; the text screen written to another (standard
+// output), 80 columns a line, whenever the program waits and the screen has
+// changed, a line of one form feed between two screens. Pauses pass at once,
+// since nobody is watching the screen. The end of input ends the run.
 #pragma once
 
-#include <cstdio>
+#include <array>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "host/system_host.h"
 
 namespace vk {
 
+// The line between two screens in the stream: a form feed alone, which no
+// screen row holds (every row is 80 glyphs wide).
+inline constexpr std::string_view kScreenSeparator = "\f\n";
+
+enum class PipeOutput {
+  kEveryScreen,  // each screen the program waited on
+  kLastScreen,   // only the screen as it stands at the end
+};
+
 class PipeHost : public SystemHost {
  public:
-  PipeHost(std::FILE* in, std::FILE* out) : in_(in), out_(out) {}
+  PipeHost(int in_fd, int out_fd, PipeOutput output = PipeOutput::kEveryScreen)
+      : in_fd_(in_fd), out_fd_(out_fd), output_(output) {}
 
   void Show(const Display& display) override { shown_ = &display; }
   Key NextKey() override;
@@ -21,14 +34,43 @@ class PipeHost : public SystemHost {
   void SleepUntil(MonotonicTime deadline) override;
   void Bell() override {}
 
-  // Writes the screen once more if it changed since it was last written.
+  // At the end of the run: takes the screen as it is now, then writes all
+  // that is still held.
+  //
+  // This and NextKey throw std::system_error when the output cannot be
+  // written (a full disk, a closed pipe with SIGPIPE ignored).
   void Flush();
 
  private:
-  std::FILE* in_;
-  std::FILE* out_;
+  // The screen shown, added to what is held for writing if its text differs
+  // from the screen taken last.
+  void TakeScreen();
+  // Writes what is held, with as few writes as the descriptor allows.
+  void WriteHeld();
+
+  int in_fd_;
+  int out_fd_;
+  PipeOutput output_;
   const Display* shown_ = nullptr;
-  std::string written_;
+
+  // The screen taken last: its cells and each row's text, so that only
+  // rows whose cells changed are composed again.
+  const Display* taken_ = nullptr;
+  std::uint64_t taken_revision_ = 0;
+  std::vector<Cell> taken_cells_;
+  std::vector<std::string> taken_rows_;
+  bool any_taken_ = false;
+
+  // Screens waiting to be written: written when the keys read so far are
+  // used up, so a burst of input costs one write, or when this much is held.
+  std::string held_;
+  static constexpr std::size_t kHeldLimit = 64 * 1024;
+
+  std::array<char, 64 * 1024> input_{};
+  std::size_t input_next_ = 0;
+  std::size_t input_end_ = 0;
+  bool input_closed_ = false;
+
   MonotonicTime now_{};
   bool after_cr_ = false;
 };
