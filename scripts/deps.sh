@@ -1,18 +1,42 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, when any is missing and we
-# may install (root, or sudo without a password). Safe to run every time.
+# Installs the Debian packages a task needs, when any is missing and we may
+# install (root, or sudo without a password). Safe to run every time.
+#
+#   scripts/deps.sh [run|test]
+#
+# run (the default): what building and starting the program needs, for
+#   scripts/run.sh.
+# test: that, and what the tests, the fuzzers and the benchmarks need, for
+#   scripts/test.sh.
 set -euo pipefail
 
-required=(cmake g++ make libgtest-dev libbenchmark-dev python3 pkg-config zlib1g-dev clang libclang-rt-dev)
+task=${1:-run}
+# Building the program: compiler, CMake, zlib (PNG pictures, gzip fonts).
+required=(cmake g++ make pkg-config zlib1g-dev)
 # The window front end and its console fonts; the build leaves the window
 # out without them.
 optional=(libsdl2-dev console-setup-linux)
+case "$task" in
+  run) ;;
+  test)
+    # GoogleTest, the checks written in Python, Google Benchmark, and clang
+    # with its sanitizer runtimes for the fuzzers.
+    required+=(libgtest-dev python3 libbenchmark-dev clang libclang-rt-dev)
+    ;;
+  *)
+    echo "usage: scripts/deps.sh [run|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing() {
   for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
   done
 }
+# Without dpkg (not Debian) there is nothing to ask: the build says what
+# it lacks.
+command -v dpkg-query >/dev/null || exit 0
 need=($(missing "${required[@]}"))
 want=($(missing "${optional[@]}"))
 [ ${#need[@]} -eq 0 ] && [ ${#want[@]} -eq 0 ] && exit 0
@@ -27,6 +51,7 @@ else
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
+echo "deps.sh: installing ${need[*]} ${want[*]}" >&2
 "${sudo[@]}" apt-get update -qq
 if [ ${#need[@]} -gt 0 ]; then "${sudo[@]}" apt-get install -y -qq "${need[@]}" >/dev/null; fi
 if [ ${#want[@]} -gt 0 ]; then

@@ -1,8 +1,20 @@
 #!/usr/bin/env bash
-# Builds the calculator and starts it on the shipped data files.
+# Builds the calculator (in build-run/, without the tests) and starts it on
+# the shipped data files; any arguments go to the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNEKAL_TESTS=OFF >/dev/null
-cmake --build build -j"$(nproc)" --target vornekal >/dev/null
-exec build/vornekal "$@"
+scripts/deps.sh run
+dir=build-run
+log="$dir/build.log"
+mkdir -p "$dir"
+# Standard output belongs to the program (its screens in plain-pipe mode),
+# so the news goes to standard error.
+echo "run.sh: building vornekal in $dir/ (a first build takes a few seconds) ..." >&2
+if ! { cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNEKAL_TESTS=OFF &&
+  cmake --build "$dir" -j"$(nproc)" --target vornekal; } >"$log" 2>&1; then
+  # What went wrong, without the progress lines.
+  grep -v -E '^(\[ *[0-9]+%\]|-- )' "$log" >&2 || true
+  echo "run.sh: the build failed; its whole output is in $log" >&2
+  exit 1
+fi
+exec "$dir/vornekal" "$@"

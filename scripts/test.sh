@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test. With --sanitize, in a separate build
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds everything with the tests and runs every test, whatever was built
+# before (scripts/run.sh builds elsewhere, without them). With --sanitize,
+# in a separate build under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh test
 dir=build
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [ "${1:-}" = "--sanitize" ]; then
@@ -12,10 +13,13 @@ if [ "${1:-}" = "--sanitize" ]; then
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
-cmake -S . -B "$dir" "${flags[@]}" >/dev/null
+# The tests are asked for here, so that a cache made without them cannot
+# leave them out.
+cmake -S . -B "$dir" "${flags[@]}" -DVORNEKAL_TESTS=ON >/dev/null
 cmake --build "$dir" -j"$(nproc)"
 if [ -f tools/check_data.py ]; then python3 tools/check_data.py; fi
-ctest --test-dir "$dir" --output-on-failure -j"$(nproc)"
+# A build that found no test is a failure, not a pass.
+ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$(nproc)"
 # Independent second renderings of the pictures, compared pixel for pixel.
 python3 tools/check_pictures.py "$dir/vornekal-snap"
 # And every calculation screen against an independent computation, on
