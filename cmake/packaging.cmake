@@ -1,6 +1,6 @@
 # Binary packages of what `cmake --install` puts in place: a Debian package
 # and a tarball. In a build directory: `cpack` (both), `cpack -G DEB` or
-# `cpack -G TGZ`.
+# `cpack -G TGZ` (README.md, "Packages").
 
 set(CPACK_PACKAGE_NAME "vornekal")
 set(CPACK_PACKAGE_VENDOR "Vornekal developers")
@@ -28,6 +28,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Depends: from the shared libraries the programs link (SDL2 and zlib
 # where the build used them), as dpkg-shlibdeps finds them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The console fonts that `vornekal --window` and `vornekal-snap --png` draw
+# their text in, read from the system at run time; the terminal and pipe
+# modes run without them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "console-setup-linux")
 # The Debian package installs under /usr (CPack's default for it), the
 # tarball holds bin/ and share/ for any prefix: the programs find their data
 # beside their bin folder either way.

@@ -38,10 +38,21 @@ mkdir "$empty"
 cd "$empty"
 
 # What the install puts in place; the data files byte for byte (CR LF).
-for f in bin/vornekal bin/vornekal-snap share/man/man1/vornekal.1 share/man/man1/vornekal-snap.1 \
-  share/vornekal/README.md; do
+for f in bin/vornekal bin/vornekal-snap share/man/man1/vornekal.1.gz \
+  share/man/man1/vornekal-snap.1.gz share/vornekal/README.md share/doc/vornekal/copyright; do
   [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
+# The manual pages compressed, and nothing else under their names.
+for page in vornekal.1 vornekal-snap.1; do
+  [ ! -e "$prefix/share/man/man1/$page" ] || fail "share/man/man1/$page installed uncompressed"
+  gzip -dc "$prefix/share/man/man1/$page.gz" | cmp -s - "$source_dir/man/$page" ||
+    fail "share/man/man1/$page.gz is not man/$page"
+done
+# The notes a reader of the package wants, as the repo holds them.
+cmp -s "$source_dir/docs/formulas.md" "$prefix/share/doc/vornekal/formulas.md" ||
+  fail "share/doc/vornekal/formulas.md differs from docs/formulas.md"
+cmp -s "$source_dir/data/README.md" "$prefix/share/doc/vornekal/data-files.md" ||
+  fail "share/doc/vornekal/data-files.md differs from data/README.md"
 for f in tscrset.chr TWIRE.LIB IONPOTA.LIB IONPOTC.LIB LC.LIB; do
   cmp -s "$source_dir/data/$f" "$prefix/share/vornekal/$f" || fail "share/vornekal/$f differs from data/$f"
 done
@@ -86,7 +97,7 @@ version="$(cat "$work/out")"
 [[ "$version" =~ ^vornekal\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed '$version'"
 # The manual pages name the version they describe.
 for page in vornekal.1 vornekal-snap.1; do
-  grep -q "^\.TH .* \"$version\" " "$prefix/share/man/man1/$page" ||
+  gzip -dc "$prefix/share/man/man1/$page.gz" | grep -q "^\.TH .* \"$version\" " ||
     fail "$page does not name \"$version\""
 done
 
@@ -157,7 +168,7 @@ fi
 # The manual pages format without warnings, where groff is at hand.
 if command -v groff >/dev/null; then
   for page in vornekal.1 vornekal-snap.1; do
-    warnings="$(groff -man -ww -z "$prefix/share/man/man1/$page" 2>&1)"
+    warnings="$(gzip -dc "$prefix/share/man/man1/$page.gz" | groff -man -ww -z 2>&1)"
     [ -z "$warnings" ] || fail "$page: $warnings"
   done
 fi
