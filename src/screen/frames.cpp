@@ -94,7 +94,7 @@ void Draw(GraphicsSurface& surface, const ScreenSettings& s, std::span<const Fra
 // Mode 12 has no frames.
 void DrawForLayout(GraphicsSurface& surface, const ScreenSettings& s,
                    std::span<const FrameStep> lines200, std::span<const FrameStep> lines350) {
-  switch (FrameLayout(s)) {
+  switch (ModeClass(s).frames) {
     case Layout::kLines200:
       Draw(surface, s, lines200);
       break;

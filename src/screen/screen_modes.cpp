@@ -14,6 +14,37 @@ constexpr std::array kModes = {
     ScreenMode{12, 640, 480, 15, 15, 30, 16, 256},
 };
 
+// The settings' screen modes the system tells apart, and every other value.
+struct ClassRow {
+  Real screen_mode;
+  ScreenModeClass decides;
+};
+constexpr std::array kClasses = {
+    ClassRow{2,
+             {.frames = Layout::kLines200,
+              .colour_title = false,
+              .table_rules = false,
+              .own_colours = true,
+              .exit_screen = true}},
+    ClassRow{9,
+             {.frames = Layout::kLines350,
+              .colour_title = true,
+              .table_rules = true,
+              .own_colours = false,
+              .exit_screen = true}},
+    ClassRow{12,
+             {.frames = Layout::kNone,
+              .colour_title = false,
+              .table_rules = false,
+              .own_colours = true,
+              .exit_screen = true}},
+};
+constexpr ScreenModeClass kOtherModes = {.frames = Layout::kLines200,
+                                         .colour_title = false,
+                                         .table_rules = false,
+                                         .own_colours = false,
+                                         .exit_screen = false};
+
 }  // namespace
 
 const ScreenMode* FindScreenMode(std::int16_t number) {
@@ -23,6 +54,15 @@ const ScreenMode* FindScreenMode(std::int16_t number) {
   return nullptr;
 }
 
+std::span<const ScreenMode> ScreenModes() { return kModes; }
+
 const ScreenMode& TextMode() { return kModes[0]; }
+
+const ScreenModeClass& ClassOf(Real screen_mode) {
+  for (const ClassRow& row : kClasses) {
+    if (row.screen_mode == screen_mode) return row.decides;
+  }
+  return kOtherModes;
+}
 
 }  // namespace vk

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "base/real.h"
 
 namespace vk {
 
@@ -22,7 +25,24 @@ constexpr int kCellWidth = 8;
 
 // Null for a mode the display cannot show.
 const ScreenMode* FindScreenMode(std::int16_t number);
+// Every mode the display can show.
+std::span<const ScreenMode> ScreenModes();
 
 const ScreenMode& TextMode();
+
+// What the screen mode of the settings decides besides the display mode it
+// names. The setting is compared exactly, so 9.4 shows display mode 9 but is
+// none of the three modes the system tells apart.
+enum class Layout { kLines200, kLines350, kNone };
+
+struct ScreenModeClass {
+  Layout frames;      // of the main menu and the exit screen
+  bool colour_title;  // the colour title, else the monochrome one
+  bool table_rules;   // the two rules under the ionization and LC headings
+  bool own_colours;   // the mode keeps its own colours; the file's are not set
+  bool exit_screen;   // main-menu entry 11 reaches the exit screen
+};
+
+const ScreenModeClass& ClassOf(Real screen_mode);
 
 }  // namespace vk

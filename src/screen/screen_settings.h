@@ -2,11 +2,12 @@
 #pragma once
 
 #include "base/real.h"
+#include "screen/screen_modes.h"
 
 namespace vk {
 
 struct ScreenSettings {
-  Real screen_mode = 0;  // compared exactly with 2, 9 and 12
+  Real screen_mode = 0;  // its class: ClassOf in screen_modes.h
   Real foreground = 0;
   Real background = 0;
   Real title_fill = 0;
@@ -14,15 +15,7 @@ struct ScreenSettings {
   Real right_heading_fill = 0;
 };
 
-// The three classes of screen mode that choose frames and the title.
-enum class Layout { kLines200, kLines350, kNone };
-
-inline Layout FrameLayout(const ScreenSettings& s) {
-  if (s.screen_mode == 9) return Layout::kLines350;
-  if (s.screen_mode == 12) return Layout::kNone;
-  return Layout::kLines200;
-}
-
-inline bool UsesColourTitle(const ScreenSettings& s) { return s.screen_mode == 9; }
+// What the screen mode decides: frames, title, table rules, colours, exit.
+inline const ScreenModeClass& ModeClass(const ScreenSettings& s) { return ClassOf(s.screen_mode); }
 
 }  // namespace vk

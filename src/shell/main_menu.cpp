@@ -30,16 +30,14 @@ void PrintDateAndTime(Session& s) {
 }  // namespace
 
 Route EndProgram(Session& s) {
-  const Real mode = s.settings.screen_mode;
-  // Only the three modes the system is built for have an exit screen.
-  if (mode == 2 || mode == 9 || mode == 12) return Route::Go(ShowExitScreen);
+  if (ModeClass(s.settings).exit_screen) return Route::Go(ShowExitScreen);
   return Route::MainMenu();
 }
 
 Route ShowMainMenu(Session& s) {
   Console& con = s.console;
   con.ClearScreen();
-  if (FrameLayout(s.settings) != Layout::kNone) {
+  if (ModeClass(s.settings).frames != Layout::kNone) {
     DrawMenuFrame(con.surface(), s.settings);
     PrintDateAndTime(s);
   }

@@ -5,7 +5,7 @@ namespace vk {
 
 Route ShowTitlePicture(Session& s) {
   Console& con = s.console;
-  const bool colour = UsesColourTitle(s.settings);
+  const bool colour = ModeClass(s.settings).colour_title;
   con.ClearScreen();
   con.SetScreenMode(colour ? 8 : 2);
   DrawTitlePicture(con.surface(), colour);

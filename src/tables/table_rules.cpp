@@ -3,7 +3,7 @@
 namespace vk {
 
 void DrawTableRules(Session& s, int left_x, int right_x, int top_y) {
-  if (s.settings.screen_mode != 9) return;
+  if (!ModeClass(s.settings).table_rules) return;
   GraphicsSurface& surface = s.console.surface();
   for (const int y : {top_y, top_y + 5}) surface.DrawLine(Point{left_x, y}, Point{right_x, y});
 }

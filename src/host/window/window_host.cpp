@@ -29,15 +29,10 @@ namespace {
 
 // The PC's cursor blinks every 16 frames of a 60 Hz screen.
 constexpr MonotonicTime kBlinkHalfPeriod = std::chrono::milliseconds(267);
-// The cell heights of every display mode the program may switch to; the
-// numbers a mode can have are small.
+// The cell heights of every display mode the program may switch to.
 std::set<int> CellHeights() {
   std::set<int> heights;
-  for (int n = 0; n < 256; ++n) {
-    if (const ScreenMode* m = FindScreenMode(static_cast<std::int16_t>(n))) {
-      heights.insert(m->cell_height);
-    }
-  }
+  for (const ScreenMode& m : ScreenModes()) heights.insert(m.cell_height);
   return heights;
 }
 
