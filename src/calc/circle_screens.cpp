@@ -64,8 +64,10 @@ constexpr std::array<Screen, 3> kCircleEntries = {CircleAreaScreen, Circumferenc
 }  // namespace
 
 Route AreaCircumferenceMenu(Session& s) {
-  return RunSubMenu(s, SubMenu{kCircleLines, kCircleEntries, false,
-                               TextAt{20, 15, "Please enter the number of your selection"}});
+  return RunSubMenu(
+      s, SubMenu{.lines = kCircleLines,
+                 .entries = kCircleEntries,
+                 .entry_prompt = TextAt{20, 15, "Please enter the number of your selection"}});
 }
 
 }  // namespace vk

@@ -102,7 +102,9 @@ constexpr std::array<Screen, 2> kTransformerEntries = {TransformerCurrentScreen,
 Route SparkGapMenu(Session& s) { return RunSubMenu(s, SubMenu{kSparkGapLines, kSparkGapEntries}); }
 
 Route TransformerMenu(Session& s) {
-  return RunSubMenu(s, SubMenu{kTransformerLines, kTransformerEntries, /*silent_redraw=*/true});
+  return RunSubMenu(
+      s,
+      SubMenu{.lines = kTransformerLines, .entries = kTransformerEntries, .silent_redraw = true});
 }
 
 }  // namespace vk

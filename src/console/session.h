@@ -1,9 +1,12 @@
 // The one set of state for a run: console (text, graphics, open data
-// file), screen settings and PI. A test makes a fresh one per run.
+// file), screen settings, PI and what screens keep between visits. A test
+// makes a fresh one per run.
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include <any>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "console/console.h"
 #include "console/route.h"
@@ -17,20 +20,18 @@ struct Session {
   Console console;
   ScreenSettings settings;
   double pi = 0;
-  // The most recent device error of the run. This platform raises none, so
-  // it stays empty unless a test sets it.
-  struct DeviceError {
-    std::int16_t code = 0;
-    std::string name;
-  } device_error;
-  // The LC products in the two search slots of the LC product table. Each
-  // pass of that screen clears the slots' wavelengths and frequencies but
-  // starts from the products the last pass left (0 before the first), on
-  // a later visit of the screen too.
-  struct LcSlotProducts {
-    double first_uh_uf = 0;
-    double second_uh_uf = 0;
-  } lc_slot_products;
+
+  // What a screen keeps from one visit to the next for the rest of the run.
+  // The screen defines the type; the value is made on first use.
+  template <class T>
+  T& Kept() {
+    std::any& value = kept_[std::type_index(typeid(T))];
+    if (!value.has_value()) value.emplace<T>();
+    return std::any_cast<T&>(value);
+  }
+
+ private:
+  std::unordered_map<std::type_index, std::any> kept_;
 };
 
 }  // namespace vk

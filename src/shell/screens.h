@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "console/session.h"
 #include "shell/program_end.h"
@@ -15,8 +16,15 @@ Route ShowExitScreen(Session& s);
 // Main-menu entry 11: the exit screen, in the three modes that have one.
 Route EndProgram(Session& s);
 
+// A device error: its code and the name of the device. This platform raises
+// none; the trap shows one only when handed it (as its test does).
+struct DeviceError {
+  std::int16_t code = 0;
+  std::string name;
+};
+
 // Clears the screen, names the error and ends the program.
-ProgramEnd RunErrorTrap(Session& s, std::int16_t code);
+ProgramEnd RunErrorTrap(Session& s, std::int16_t code, const DeviceError& device = {});
 
 // Reads tscrset.chr into the session's settings.
 void LoadScreenSettings(Session& s);

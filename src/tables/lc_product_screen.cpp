@@ -75,6 +75,14 @@ void PrintResult(Session& s, LcFound found, const LcSlots& slots) {
   }
 }
 
+// The LC products in the two search slots. Each pass clears the slots'
+// wavelengths and frequencies but starts from the products the last pass
+// left (0 before the first), on a later visit of the screen too.
+struct LcSlotProducts {
+  double first_uh_uf = 0;
+  double second_uh_uf = 0;
+};
+
 }  // namespace
 
 Route LcProductScreen(Session& s) {
@@ -82,14 +90,15 @@ Route LcProductScreen(Session& s) {
   CalcPass pass(s, {2, 15, "Value of Product of Inductance and Capacitance"});
   // Fresh wavelengths and frequencies; the products are what the last pass
   // left in the slots.
+  LcSlotProducts& products = s.Kept<LcSlotProducts>();
   LcSlots slots;
-  slots.first.lc_uh_uf = s.lc_slot_products.first_uh_uf;
-  slots.second.lc_uh_uf = s.lc_slot_products.second_uh_uf;
+  slots.first.lc_uh_uf = products.first_uh_uf;
+  slots.second.lc_uh_uf = products.second_uh_uf;
 
   const Real freq_khz =
       pass.con().AskNumber(6, 5, "Please enter the Frequency to know LC Value of in Kilocycles");
   const LcFound found = SearchLcTable(file, freq_khz, slots);
-  s.lc_slot_products = {slots.first.lc_uh_uf, slots.second.lc_uh_uf};
+  products = {slots.first.lc_uh_uf, slots.second.lc_uh_uf};
   // A frequency outside the table asks again, with no message.
   if (found == LcFound::kNothing) return Route::Again();
 

@@ -43,8 +43,7 @@ TEST(ErrorTrap, SettingsFileProblems) {
 TEST(ErrorTrap, CodesWithoutMessagesLeaveTheirLinesEmpty) {
   ScreenRun run("");  // a menu wait, then the trap by hand
   Session& s = run.session();
-  s.device_error = {2, "A:"};
-  const ProgramEnd disk = RunErrorTrap(s, 71);
+  const ProgramEnd disk = RunErrorTrap(s, 71, {.code = 2, .name = "A:"});
   EXPECT_EQ(disk.kind, ProgramEnd::Kind::kErrorTrap);
   EXPECT_EQ(disk.exit_status, 0);
   EXPECT_EQ(TrapSummary(disk), "Disk not ready (error 71)");
@@ -52,7 +51,6 @@ TEST(ErrorTrap, CodesWithoutMessagesLeaveTheirLinesEmpty) {
   EXPECT_EQ(run.At(12, 1), "Device not ready");
   EXPECT_EQ(run.At(17, 37), "A:");
 
-  s.device_error = {};
   EXPECT_EQ(TrapSummary(RunErrorTrap(s, 13)), "error 13");
   EXPECT_EQ(run.Row(11), std::string(80, ' '));
   EXPECT_EQ(run.At(19, 30), "Please Restart Program");

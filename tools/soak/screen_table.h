@@ -51,7 +51,7 @@ struct KnownScreen {
   Kind kind;
   // The heading comes first: it tells the screens apart. The title picture
   // has no text at all.
-  std::vector<FixedText> texts;
+  std::vector<FixedText> texts = {};
   // For menus: where entries 1, 2, ... lead.
   std::vector<std::string_view> entries = {};
   // Where y at the repeat prompt leads, when not to the screen itself.
