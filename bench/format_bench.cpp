@@ -32,6 +32,19 @@ void BM_SnprintfG(benchmark::State& state) {
 }
 BENCHMARK(BM_SnprintfG);
 
+// What the formats took their digits from before to_chars.
+void BM_SnprintfE(benchmark::State& state) {
+  char buffer[32];
+  for (auto _ : state) {
+    for (float v : kValues) {
+      std::snprintf(buffer, sizeof buffer, "%.15e", static_cast<double>(v));
+      benchmark::DoNotOptimize(buffer);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(kValues.size()));
+}
+BENCHMARK(BM_SnprintfE);
+
 void BM_FormatUsing(benchmark::State& state) {
   for (auto _ : state) {
     for (float v : kValues) {
