@@ -4,13 +4,28 @@
 // A seed is filled out to the left and right as far as the border allows;
 // the rows above and below that span then get one seed for each run of
 // unfilled pixels. Filled pixels are marked apart from their colour, so the
-// fill also spreads through pixels that already have the paint colour.
+// fill also spreads through pixels that already have the paint colour: while
+// the fill runs they hold a mark no colour can have, and the spans so marked
+// take the paint colour at the end. No array the size of the screen is
+// needed beside the pixels.
 #include <algorithm>
 #include <vector>
 
 #include "screen/graphics_surface.h"
 
 namespace vk {
+namespace {
+
+// Above every colour of every mode (at most 15).
+constexpr std::uint8_t kFilledMark = 0xFF;
+
+struct Span {
+  int y;
+  int left;
+  int right;
+};
+
+}  // namespace
 
 void GraphicsSurface::PaintRegion(Point start, Colour paint, Colour border) {
   RequireGraphics();
@@ -22,13 +37,13 @@ void GraphicsSurface::PaintRegion(Point start, Colour paint, Colour border) {
 
   const int w = width();
   const int h = height();
-  // One byte a pixel: a bit vector costs more in shifts than it saves.
-  std::vector<std::uint8_t> filled(static_cast<std::size_t>(w * h), 0);
+  std::uint8_t* const pixels = pixels_.data();
   auto open = [&](int x, int y) {
-    const auto i = static_cast<std::size_t>(y * w + x);
-    return pixels_[i] != edge && filled[i] == 0;
+    const std::uint8_t p = pixels[static_cast<std::size_t>(y * w + x)];
+    return p != edge && p != kFilledMark;
   };
 
+  std::vector<Span> filled;
   std::vector<Point> seeds{start};
   while (!seeds.empty()) {
     const Point seed = seeds.back();
@@ -39,8 +54,8 @@ void GraphicsSurface::PaintRegion(Point start, Colour paint, Colour border) {
     int right = seed.x;
     while (left > 0 && open(left - 1, y)) --left;
     while (right < w - 1 && open(right + 1, y)) ++right;
-    std::fill(filled.begin() + y * w + left, filled.begin() + y * w + right + 1, std::uint8_t{1});
-    FillSpan(y, left, right, fill);
+    std::fill(pixels + y * w + left, pixels + y * w + right + 1, kFilledMark);
+    filled.push_back({y, left, right});
     for (const int ny : {y - 1, y + 1}) {
       if (ny < 0 || ny >= h) continue;
       bool in_run = false;
@@ -51,6 +66,7 @@ void GraphicsSurface::PaintRegion(Point start, Colour paint, Colour border) {
       }
     }
   }
+  for (const Span& s : filled) FillSpan(s.y, s.left, s.right, fill);
 }
 
 }  // namespace vk
