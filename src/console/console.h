@@ -36,7 +36,8 @@ enum class Line { kEnd, kKeep };
 
 class Console {
  public:
-  explicit Console(Host& host) : host_(host) {}
+  explicit Console(Host& host)
+      : host_(host), display_(host.ShowsGraphics() ? Pixels::kKept : Pixels::kNone) {}
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 

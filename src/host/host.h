@@ -97,6 +97,9 @@ class Host {
   // waiting for anything: the caller reads it piece by piece.
   virtual OpenedFile OpenFile(std::string_view name) = 0;
   virtual void Bell() = 0;
+  // False for a front end that shows text alone: the graphics are then
+  // drawn without pixels (the pen moves, errors are raised, nothing is kept).
+  virtual bool ShowsGraphics() const { return true; }
 };
 
 }  // namespace vk

@@ -9,7 +9,7 @@
 namespace vk {
 
 struct Display {
-  Display() { text.LayOver(&surface); }
+  explicit Display(Pixels pixels = Pixels::kKept) : surface(pixels) { text.LayOver(&surface); }
   Display(const Display& other) : text(other.text), surface(other.surface) {
     text.LayOver(&surface);
   }

@@ -7,6 +7,7 @@
 // column), not half a pixel as in the textbook method. Lines are always
 // traced from the end with the smaller x, so a line drawn right to left lights
 // the same pixels as left to right.
+#include <bit>
 #include <cstdlib>
 #include <utility>
 
@@ -27,6 +28,11 @@ void GraphicsSurface::TraceLine(Point from, Point to, std::uint8_t colour, std::
   const bool x_major = dy < dx;
   const int major = x_major ? dx : dy;
   const int minor = x_major ? dy : dx;
+  if (!keeps_pixels_) {
+    // Nothing to light; the style runs on as if it had, one bit a pixel.
+    style = std::rotl(style, (major + 1) % 16);
+    return;
+  }
 
   // The loop works on locals only: a store through the pixel bytes could
   // otherwise alias any member and force it back to memory at every pixel.

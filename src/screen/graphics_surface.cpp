@@ -7,12 +7,15 @@
 
 namespace vk {
 
-GraphicsSurface::GraphicsSurface()
+GraphicsSurface::GraphicsSurface(Pixels pixels)
     : mode_(&TextMode()),
       foreground_(TextMode().default_colour),
       drawing_colour_(TextMode().default_colour),
-      pixels_(static_cast<std::size_t>(TextMode().width * TextMode().height), 0),
-      drawn_over_text_(static_cast<std::size_t>(TextMode().height * kTextColumns), 0) {
+      keeps_pixels_(pixels == Pixels::kKept) {
+  if (keeps_pixels_) {
+    pixels_.assign(static_cast<std::size_t>(TextMode().width * TextMode().height), 0);
+    drawn_over_text_.assign(static_cast<std::size_t>(TextMode().height * kTextColumns), 0);
+  }
   Centre();
 }
 
@@ -23,8 +26,10 @@ void GraphicsSurface::SetScreenMode(std::int16_t mode) {
   mode_ = next;
   foreground_ = drawing_colour_ = next->default_colour;
   background_ = 0;
-  pixels_.assign(static_cast<std::size_t>(next->width * next->height), 0);
-  drawn_over_text_.assign(static_cast<std::size_t>(next->height * kTextColumns), 0);
+  if (keeps_pixels_) {
+    pixels_.assign(static_cast<std::size_t>(next->width * next->height), 0);
+    drawn_over_text_.assign(static_cast<std::size_t>(next->height * kTextColumns), 0);
+  }
   text_shown_ = false;
   turtle_ = Turtle{};
   Centre();
@@ -50,6 +55,7 @@ void GraphicsSurface::Clear() {
 }
 
 void GraphicsSurface::ScrollUp(int rows) {
+  if (!keeps_pixels_) return;
   const int w = width();
   const int h = height();
   rows = std::clamp(rows, 0, h);
@@ -62,7 +68,7 @@ void GraphicsSurface::ScrollUp(int rows) {
 }
 
 void GraphicsSurface::CoverCell(int row, int column) {
-  if (column < 1 || column > kTextColumns) return;
+  if (!keeps_pixels_ || column < 1 || column > kTextColumns) return;
   const int cell_height = mode_->cell_height;
   const int top = (row - 1) * cell_height;
   if (top < 0 || top >= height()) return;
@@ -80,7 +86,7 @@ void GraphicsSurface::ClearDrawnOverText() {
 }
 
 std::uint8_t GraphicsSurface::pixel(int x, int y) const {
-  if (!Inside(x, y)) return 0;
+  if (!keeps_pixels_ || !Inside(x, y)) return 0;
   return pixels_[static_cast<std::size_t>(y * width() + x)];
 }
 
@@ -112,7 +118,7 @@ bool GraphicsSurface::Inside(int x, int y) const {
 }
 
 void GraphicsSurface::FillSpan(int y, int left, int right, std::uint8_t colour) {
-  if (left > right) return;
+  if (!keeps_pixels_ || left > right) return;
   const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width();
   std::fill(row + left, row + right + 1, colour);
   if (text_shown_) {

@@ -30,9 +30,14 @@ using Colour = std::optional<std::int16_t>;
 constexpr std::uint16_t kSolid = 0xFFFF;
 constexpr std::uint16_t kDashDot = 0xE724;
 
+// Whether a surface keeps its pixels. One that no front end will ever show
+// keeps none: drawing on it only checks its arguments and moves the pen,
+// raising exactly what it would raise with pixels, and every pixel reads 0.
+enum class Pixels { kKept, kNone };
+
 class GraphicsSurface {
  public:
-  GraphicsSurface();
+  explicit GraphicsSurface(Pixels pixels = Pixels::kKept);
 
   // Switching to the mode in force does nothing; any other mode clears the
   // screen and restores the mode's defaults. Raises Illegal function call for
@@ -60,6 +65,8 @@ class GraphicsSurface {
   // Commands U D L R E F G H, M, B, N, C and TA; any other letter is an
   // Illegal function call.
   void RunTurtle(std::string_view commands);
+
+  bool keeps_pixels() const { return keeps_pixels_; }
 
   // Moves the pixels up by `rows` pixel rows, filling the bottom with 0, as
   // the console scrolls its text.
@@ -116,7 +123,7 @@ class GraphicsSurface {
   std::uint8_t Resolve(Colour colour);
   bool Inside(int x, int y) const;
   void Plot(int x, int y, std::uint8_t colour) {
-    if (!Inside(x, y)) return;
+    if (!keeps_pixels_ || !Inside(x, y)) return;
     const std::size_t i = static_cast<std::size_t>(y * width() + x);
     bool changed = pixels_[i] != colour;
     pixels_[i] = colour;
@@ -159,7 +166,8 @@ class GraphicsSurface {
   std::uint8_t drawing_colour_;
   Point current_;
   Turtle turtle_;
-  std::vector<std::uint8_t> pixels_;
+  bool keeps_pixels_;
+  std::vector<std::uint8_t> pixels_;  // empty unless keeps_pixels_
   // One byte for each text column of each pixel row, a bit per pixel. Kept
   // only while some cell holds text written since the last clear
   // (`text_shown_`): over a screen without text it would mean nothing.

@@ -33,7 +33,7 @@ void GraphicsSurface::PaintRegion(Point start, Colour paint, Colour border) {
   ResetPen(start);
   const std::uint8_t fill = Resolve(paint);
   const std::uint8_t edge = border ? Limit(*border) : fill;
-  if (!Inside(start.x, start.y) || pixel(start.x, start.y) == edge) return;
+  if (!keeps_pixels_ || !Inside(start.x, start.y) || pixel(start.x, start.y) == edge) return;
 
   const int w = width();
   const int h = height();

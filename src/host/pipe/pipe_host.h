@@ -33,6 +33,7 @@ class PipeHost : public SystemHost {
   MonotonicTime Now() override { return now_; }
   void SleepUntil(MonotonicTime deadline) override;
   void Bell() override {}
+  bool ShowsGraphics() const override { return false; }
 
   // At the end of the run: takes the screen as it is now, then writes all
   // that is still held.
