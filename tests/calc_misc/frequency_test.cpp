@@ -55,7 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
              {12, {{4, "The current at time .0001 = 6.320824 Amps"}}}}},
         ScreenCase{"RlAtTwentyTimeConstantsIsVOverR",
                    "5\r2100\r10\r1000\r.002\r",
-                   {{12, {{4, "The current at time .002 = 10 Amps"}}}}}),
+                   {{12, {{4, "The current at time .002 = 10 Amps"}}}}},
+        // 1 - 2.718^(-5E-10): the seventh digit needs all 64 bits of the
+        // power (with a double-precision power it reads 3.050731E-08).
+        ScreenCase{"RlJustAfterSwitchingOn",
+                   "5\r2.892\r0.014761\r4.507e+06\r.00000015416\r",
+                   {{12, {{4, "The current at time 1.5416E-07 = 3.050732E-08 Amps"}}}}}),
     CaseName);
 
 // A quantity that is not above 0 clears the screen and asks for all again.
