@@ -33,6 +33,8 @@ ENDING = [signal.SIGHUP, signal.SIGINT, signal.SIGQUIT, signal.SIGILL, signal.SI
           signal.SIGXCPU, signal.SIGXFSZ, signal.SIGVTALRM, signal.SIGPROF, signal.SIGIO,
           signal.SIGPWR, signal.SIGSYS, signal.SIGRTMIN, signal.SIGRTMIN + 5, signal.SIGRTMAX]
 
+CRASHES = {signal.SIGSEGV, signal.SIGBUS, signal.SIGFPE, signal.SIGILL}
+
 
 def set_size(fd, rows, columns):
     fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
@@ -104,7 +106,11 @@ def check(program, folder, sig, stall=False):
         status = run.wait_gone()
         if status is None:
             return f"still running {GONE_WITHIN_S} s after the signal"
-        if status != -sig:
+        # A crash signal goes on to the handler that was there before ours: a
+        # sanitizer's, in a sanitizer build, reports it and ends the process
+        # its own way.
+        crash_handled = sig in CRASHES and status != 0
+        if status != -sig and not crash_handled:
             return f"ended with status {status}, not by the signal"
         if run.modes_now() != run.modes_before:
             return "terminal modes not restored"

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/window/window_destroyed.h"
+
 namespace vk {
 
 SdlSession::SdlSession() {
@@ -31,6 +33,12 @@ SdlSession::SdlSession() {
   }
 }
 
-SdlSession::~SdlSession() { SDL_Quit(); }
+SdlSession::~SdlSession() {
+  // A window destroyed from outside leaves errors on SDL's connections to X
+  // that SDL_Quit would hand, as it closes them, to X's own handler, which
+  // ends the process with a message. The run is over either way and the
+  // system takes the connections back.
+  if (!WindowDestroyed()) SDL_Quit();
+}
 
 }  // namespace vk

@@ -21,6 +21,7 @@
 #include "host/window/beeper.h"
 #include "host/window/sdl_keys.h"
 #include "host/window/sdl_session.h"
+#include "host/window/window_destroyed.h"
 #include "host/window/window_view.h"
 #include "screen/screen_modes.h"
 
@@ -105,6 +106,9 @@ class WindowHost : public SystemHost {
       Handle(event);
       while (SDL_PollEvent(&event) != 0) Handle(event);
     }
+    // Destroyed from outside: the window was unmapped first, so the wait
+    // has come back, and the run ends as the close button ends it.
+    if (WindowDestroyed()) throw InputClosed{};
     const bool on = CursorOn(Now());
     if (Blinking() && on != cursor_drawn_on_) Draw(on);
   }

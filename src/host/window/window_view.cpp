@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "host/window/window_destroyed.h"
+
 namespace vk {
 namespace {
 
@@ -56,11 +58,13 @@ WindowView::WindowView() : desktop_scale_(FitScale()) {
                              kWidestPicture * desktop_scale_, kTallestPicture * desktop_scale_,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (window_ == nullptr) Fail("cannot open a window");
+  WatchForDestruction(window_);
 }
 
 WindowView::~WindowView() {
   if (native_ != nullptr) SDL_FreeSurface(native_);
   SDL_DestroyWindow(window_);
+  SettleDestruction();
 }
 
 WindowView::Placement WindowView::Place(const SDL_Surface& window_surface) const {
