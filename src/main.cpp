@@ -62,6 +62,10 @@ int RunPiped(vk::PipeOutput output) {
 }
 
 int RunInTerminal() {
+  if (const std::string refusal = vk::TerminalRefusal(); !refusal.empty()) {
+    std::fprintf(stderr, "vornekal: %s\n", refusal.c_str());
+    return 1;
+  }
   vk::ProgramEnd end;
   try {
     vk::TerminalHost host;

@@ -1,11 +1,15 @@
 #include "host/terminal/terminal_host.h"
 
+#include <langinfo.h>
 #include <poll.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cerrno>
+#include <clocale>
+#include <cstdlib>
 
 namespace vk {
 namespace {
@@ -15,9 +19,55 @@ namespace {
 // does not press two keys this fast.
 constexpr int kRestOfKeyWaitMs = 40;
 
+// The name of the locale that decides the character set: LC_ALL, then
+// LC_CTYPE, then LANG, the first that is set.
+std::string_view LocaleName() {
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return {};
+}
+
+// "UTF-8" for a name such as en_US.UTF-8 or C.utf8, else empty.
+std::string CharsetInName(std::string_view name) {
+  const std::size_t dot = name.find('.');
+  if (dot == name.npos) return {};
+  std::string charset;
+  for (char c : name.substr(dot + 1, name.find('@') - dot - 1)) {
+    if (c != '-') charset += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return charset == "utf8" ? "UTF-8" : std::string(name.substr(dot + 1));
+}
+
 }  // namespace
 
 bool IsInteractiveTerminal() { return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1; }
+
+std::string TerminalRefusal() {
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0' || std::string_view(term) == "dumb") {
+    return std::string("this terminal (TERM=") + (term != nullptr ? term : "") +
+           ") cannot move the cursor; give the keys on standard input instead, as in: "
+           "vornekal < keys.txt";
+  }
+  // The character set the user's locale names. The program itself keeps
+  // the C locale, so the query puts it back.
+  std::string charset;
+  if (setlocale(LC_CTYPE, "") != nullptr) {
+    charset = nl_langinfo(CODESET);
+    setlocale(LC_CTYPE, "C");
+  } else {
+    // A locale this system lacks: its name still says what the terminal
+    // was set up for.
+    charset = CharsetInName(LocaleName());
+  }
+  if (charset != "UTF-8") {
+    return "the locale's character set is " + (charset.empty() ? "not known" : charset) +
+           ", not UTF-8; start the program in a UTF-8 locale, as in: LANG=C.UTF-8 vornekal";
+  }
+  return {};
+}
 
 TerminalHost::TerminalHost() : session_(STDIN_FILENO, STDOUT_FILENO) {}
 

@@ -2,6 +2,7 @@
 // drawn with VT sequences straight over termios.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "host/system_host.h"
@@ -14,6 +15,13 @@ namespace vk {
 // Whether standard input and output are both a terminal, so that the
 // terminal front end can run.
 bool IsInteractiveTerminal();
+
+// Why the terminal front end must not run here, in one line naming the fix;
+// empty when it may. The screen is drawn with cursor moves and UTF-8, so
+// a terminal that cannot move the cursor (TERM dumb or unset) and a locale
+// whose character set is not UTF-8 are refused: in an 8-bit character set
+// UTF-8's bytes would act as control codes.
+std::string TerminalRefusal();
 
 class TerminalHost : public SystemHost {
  public:

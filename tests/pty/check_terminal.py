@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
-"""The terminal comes back after every signal that ends the program.
+"""The terminal comes back after every signal that ends the program, and
+the program leaves alone a terminal it cannot show its screen on.
 
 Runs vornekal on pseudo-terminals, sends each ending signal, and checks that
 the process is gone, that it died of that signal, and that the terminal's
 modes are as they were before it started. One run does it with the output
 never read, after a few hundred resizes have filled the output buffer, as a
 stalled connection would leave it. A signal ignored at the start stays
-ignored.
+ignored. Under TERM=dumb, without TERM, and in a locale whose character set
+is not UTF-8 the program refuses to start, in one line.
 
-    check_terminal_signals.py VORNEKAL
+    check_terminal.py VORNEKAL
 """
 import fcntl
 import os
@@ -43,7 +45,7 @@ def set_size(fd, rows, columns):
 class Run:
     """vornekal on a fresh pseudo-terminal, as its session leader."""
 
-    def __init__(self, program, folder, ignored=()):
+    def __init__(self, program, folder, ignored=(), env=None):
         self.master, slave = os.openpty()
         set_size(self.master, 30, 80)
         self.modes_before = termios.tcgetattr(slave)
@@ -55,8 +57,10 @@ class Run:
             for s in ignored:
                 signal.signal(s, signal.SIG_IGN)
 
-        env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8")
-        self.process = subprocess.Popen([program], stdin=slave, stdout=slave, stderr=slave,
+        if env is None:
+            env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        self.process = subprocess.Popen([program], stdin=slave, stdout=slave,
+                                        stderr=subprocess.PIPE,
                                         cwd=folder, env=env, preexec_fn=child_setup,
                                         close_fds=True)
         self.slave = slave
@@ -140,6 +144,57 @@ def check_ignored(program, folder):
         run.close()
 
 
+def check_refused(program, folder, env, wanted):
+    """A terminal the screen cannot be shown on: one line on standard error,
+    status 1, and not a byte to the terminal."""
+    base = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k != "LANG"}
+    base.pop("TERM", None)
+    run = Run(program, folder, env=dict(base, **env))
+    try:
+        status = run.wait_gone()
+        if status is None:
+            return "started all the same"
+        message = run.process.stderr.read().decode(errors="replace")
+        run.read_until(b"\x1b", 0.2)
+        if status != 1:
+            return f"ended with status {status}, not 1"
+        if message.count("\n") != 1 or wanted not in message:
+            return f"said {message!r}"
+        if run.output:
+            return f"wrote {run.output[:40]!r} to the terminal"
+        if run.modes_now() != run.modes_before:
+            return "changed the terminal's modes"
+        return None
+    finally:
+        run.close()
+
+
+def check_started(program, folder, env):
+    base = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k != "LANG"}
+    run = Run(program, folder, env=dict(base, **env))
+    try:
+        if not run.read_until(TAKE_OVER):
+            return "never took the terminal over: " + run.process.stderr.read1().decode()
+        return None
+    finally:
+        run.close()
+
+
+REFUSALS = [
+    ({"TERM": "dumb", "LANG": "C.UTF-8"}, "vornekal < keys.txt"),
+    ({"LANG": "C.UTF-8"}, "vornekal < keys.txt"),  # TERM unset
+    ({"TERM": "xterm", "LANG": "C"}, "LANG=C.UTF-8"),
+    ({"TERM": "xterm"}, "LANG=C.UTF-8"),  # no locale at all
+    ({"TERM": "xterm", "LANG": "C.UTF-8", "LC_ALL": "POSIX"}, "LANG=C.UTF-8"),
+    ({"TERM": "xterm", "LANG": "de_DE.ISO-8859-1"}, "LANG=C.UTF-8"),
+]
+STARTS = [
+    {"TERM": "xterm", "LANG": "C.UTF-8"},
+    {"TERM": "xterm", "LC_CTYPE": "C.utf8", "LANG": "C"},
+    {"TERM": "xterm", "LANG": "xx_XX.UTF-8"},  # not installed, yet UTF-8 by its name
+]
+
+
 def main():
     program = os.path.abspath(sys.argv[1])
     with tempfile.TemporaryDirectory() as folder:
@@ -150,12 +205,16 @@ def main():
                   ("SIGHUP with the output stalled",
                    lambda: check(program, folder, signal.SIGHUP, stall=True)),
                   ("SIGUSR1 ignored at the start", lambda: check_ignored(program, folder))]
+        cases += [(f"refused under {env}", lambda env=env, wanted=wanted:
+                   check_refused(program, folder, env, wanted)) for env, wanted in REFUSALS]
+        cases += [(f"started under {env}", lambda env=env: check_started(program, folder, env))
+                  for env in STARTS]
         with ThreadPoolExecutor(8) as pool:
             results = list(pool.map(lambda case: (case[0], case[1]()), cases))
     failures = [(name, error) for name, error in results if error]
     for name, error in failures:
         print(f"FAIL {name}: {error}")
-    print(f"{len(results) - len(failures)} of {len(results)} signal cases give the terminal back")
+    print(f"{len(results) - len(failures)} of {len(results)} cases give the terminal back or leave it alone")
     return 1 if failures else 0
 
 
