@@ -192,5 +192,68 @@ TEST(ReaderNumber, DoubleBeforeRounding) {
   }
 }
 
+// A file with no end: the same record for ever, counting what is asked of
+// it.
+class EndlessRecords : public ByteSource {
+ public:
+  std::optional<std::size_t> Read(std::span<char> into) override {
+    static constexpr std::string_view kRecord = "12,80.8,6530,1.588,19.76\r\n";
+    for (char& c : into) c = kRecord[served_++ % kRecord.size()];
+    return into.size();
+  }
+  std::size_t served() const { return served_; }
+
+ private:
+  std::size_t served_ = 0;
+};
+
+TEST(ReaderStream, ReadsOnlyAsFarAsAsked) {
+  auto source = std::make_unique<EndlessRecords>();
+  const EndlessRecords& endless = *source;
+  DataFileReader reader(std::move(source));
+  EXPECT_EQ(reader.ReadText(), "12");
+  EXPECT_EQ(reader.ReadReal(), 80.8f);
+  EXPECT_LE(endless.served(), std::size_t{64 * 1024});
+}
+
+TEST(ReaderStream, StopsAtTheSizeLimit) {
+  auto source = std::make_unique<EndlessRecords>();
+  const EndlessRecords& endless = *source;
+  DataFileReader reader(std::move(source));
+  try {
+    while (!reader.AtEnd()) reader.ReadText();
+    ADD_FAILURE() << "a file with no end came to an end";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.code(), static_cast<std::int16_t>(ErrorCode::kDeviceIoError));
+  }
+  EXPECT_GT(endless.served(), DataFileReader::kMaxBytes);
+  EXPECT_LE(endless.served(), DataFileReader::kMaxBytes + 64 * 1024);
+}
+
+// A device that fails in the middle of the file.
+TEST(ReaderStream, AFailedReadIsADeviceError) {
+  class Failing : public ByteSource {
+   public:
+    std::optional<std::size_t> Read(std::span<char> into) override {
+      if (done_) return std::nullopt;
+      done_ = true;
+      into[0] = 'a';
+      into[1] = ',';
+      return 2;
+    }
+
+   private:
+    bool done_ = false;
+  };
+  DataFileReader reader(std::make_unique<Failing>());
+  EXPECT_EQ(reader.ReadText(), "a");
+  try {
+    reader.ReadText();
+    ADD_FAILURE() << "read past a failed read";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.code(), static_cast<std::int16_t>(ErrorCode::kDeviceIoError));
+  }
+}
+
 }  // namespace
 }  // namespace vk
