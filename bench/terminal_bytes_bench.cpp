@@ -45,7 +45,7 @@ BENCHMARK(BM_WholeMenu);
 void BM_KeystrokeAtPrompt(benchmark::State& state) {
   std::unique_ptr<vk::HeadlessHost> host;
   auto menu = DisplayAt("", 2, host);  // the menu, waiting at its prompt
-  vk::TextScreen& text = menu->console.text();
+  vk::TextScreen& text = menu->console.display().text;
   vk::TerminalRenderer renderer;
   renderer.Render(menu->console.display(), kSize);
   std::size_t bytes = 0;

@@ -3,6 +3,11 @@
 namespace vk {
 namespace {
 
+// Two ways of taking a millionth, both as the formulas state them: divided by
+// the exact 10^6, or multiplied by 10^-6, which the extended unit holds
+// rounded. They agree for every normal result, but where the result falls
+// among the subnormal Reals the product rounds twice and can land one step
+// away (0x1.d164ap-125 is such an input), so each formula keeps its own.
 Real ScaledDown(Real value) { return Store(value / Pow(10.0f, 6.0f)); }
 
 Real Micro(Real value) { return Store(Pow(10.0f, -6.0f) * value); }

@@ -18,9 +18,8 @@ Route BreaksPerSecondScreen(Session& s) {
 
   const Real breaks = BreaksPerSecond(motor_rpm, studs);
   if (breaks < kMinBreaksPerSecond) pass.Text({14, 10, kTooFewBreaks});
-  pass.Text({10, 6, "Motor R.P.M.'s"});
-  pass.Text({10, 28, "Number of Studs Used"});
-  pass.Text({10, 55, "Breaks Per Second"});
+  pass.Headings(10,
+                {{6, "Motor R.P.M.'s"}, {28, "Number of Studs Used"}, {55, "Breaks Per Second"}});
   pass.Result(12, 9, "", motor_rpm, "");
   pass.Result(12, 36, "", studs, "");
   pass.Result(12, 61, "", breaks, "");
@@ -37,9 +36,9 @@ Route StudsNeededScreen(Session& s) {
   // Advice only: the count follows all the same.
   if (breaks < kMinBreaksPerSecond) pass.Text({15, 10, kTooFewBreaks});
   const std::int16_t studs = StudsNeeded(breaks, motor_rpm);
-  pass.Text({10, 2, "Breaks per Second Desired"});
-  pass.Text({10, 32, "Spark Gap Motor R.P.M."});
-  pass.Text({10, 58, "Number of Studs needed"});
+  pass.Headings(10, {{2, "Breaks per Second Desired"},
+                     {32, "Spark Gap Motor R.P.M."},
+                     {58, "Number of Studs needed"}});
   pass.Result(12, 10, "", breaks, "");
   pass.Result(12, 38, "", motor_rpm, "");
   pass.con().Locate(12, 66);

@@ -45,7 +45,6 @@ class Console {
   Display& display() { return display_; }
   const Display& display() const { return display_; }
   GraphicsSurface& surface() { return display_.surface; }
-  TextScreen& text() { return display_.text; }
 
   // Clears text and graphics; cursor to row 1, column 1.
   void ClearScreen();

@@ -13,11 +13,11 @@ Route WireDataScreen(Session& s) {
   if (!wire) return Route::Again();
   s.console.CloseDataFiles();
 
-  pass.Text({10, 4, "Wire Guage"});
-  pass.Text({10, 18, "Dia in Mils"});
-  pass.Text({10, 32, "Circular Mils"});
-  pass.Text({10, 49, "Ohms/1000 Ft."});
-  pass.Text({10, 65, "Lb/1000 Ft."});
+  pass.Headings(10, {{4, "Wire Guage"},
+                     {18, "Dia in Mils"},
+                     {32, "Circular Mils"},
+                     {49, "Ohms/1000 Ft."},
+                     {65, "Lb/1000 Ft."}});
   pass.Text({12, 6, wire->gauge});
   pass.Result(12, 21, "", wire->diameter_mils, "");
   pass.Result(12, 34, "", wire->circular_mils, "");

@@ -70,7 +70,7 @@ const std::vector<LcScreen> kCapacitanceScreens = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Capacitance, LcScreenPattern, ::testing::ValuesIn(kCapacitanceScreens),
-                         CaseName<LcScreen>);
+                         CaseName);
 
 // Expected figures: each formula worked exactly, rounded to single precision
 // wherever a value is stored, then put in the plain number format.
@@ -150,7 +150,7 @@ const std::vector<WorkedCase> kCapacitanceWorked = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Capacitance, LcWorkedValues, ::testing::ValuesIn(kCapacitanceWorked),
-                         CaseName<WorkedCase>);
+                         CaseName);
 
 const LcMenu kCapacitanceMenu = {
     "CapacitanceMenu",
@@ -169,8 +169,7 @@ const LcMenu kCapacitanceMenu = {
     "9",
     {"0", "a", "-", "\\e", "\\{down}"}};
 
-INSTANTIATE_TEST_SUITE_P(Capacitance, LcMenuPattern, ::testing::Values(kCapacitanceMenu),
-                         CaseName<LcMenu>);
+INSTANTIATE_TEST_SUITE_P(Capacitance, LcMenuPattern, ::testing::Values(kCapacitanceMenu), CaseName);
 
 const std::vector<TrapCase> kCapacitanceTraps = {
     {"PlateBeyondSinglePrecision", "3\r11E30\r1E30\r1E-30\r1\r", "Overflow"},
@@ -187,7 +186,7 @@ const std::vector<TrapCase> kCapacitanceTraps = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Capacitance, LcErrorTrap, ::testing::ValuesIn(kCapacitanceTraps),
-                         CaseName<TrapCase>);
+                         CaseName);
 
 }  // namespace
 }  // namespace vk::testing

@@ -50,7 +50,7 @@ const std::vector<LcScreen> kInductanceScreens = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Inductance, LcScreenPattern, ::testing::ValuesIn(kInductanceScreens),
-                         CaseName<LcScreen>);
+                         CaseName);
 
 // Expected figures: each formula worked exactly, rounded to single precision
 // wherever a value is stored, then put in the plain number format.
@@ -98,7 +98,7 @@ const std::vector<WorkedCase> kInductanceWorked = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Inductance, LcWorkedValues, ::testing::ValuesIn(kInductanceWorked),
-                         CaseName<WorkedCase>);
+                         CaseName);
 
 const LcMenu kInductanceMenu = {
     "InductanceMenu",
@@ -114,8 +114,7 @@ const LcMenu kInductanceMenu = {
     "6",
     {"0", "7", "8", "9", "a", " ", "\\{f1}"}};
 
-INSTANTIATE_TEST_SUITE_P(Inductance, LcMenuPattern, ::testing::Values(kInductanceMenu),
-                         CaseName<LcMenu>);
+INSTANTIATE_TEST_SUITE_P(Inductance, LcMenuPattern, ::testing::Values(kInductanceMenu), CaseName);
 
 const std::vector<TrapCase> kInductanceTraps = {
     // D^2 N^2 fits the extended range, the stored inductance not.
@@ -126,8 +125,7 @@ const std::vector<TrapCase> kInductanceTraps = {
     {"ReactanceBeyondSinglePrecision", "2\r51E30\r1E30\r", "Overflow"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Inductance, LcErrorTrap, ::testing::ValuesIn(kInductanceTraps),
-                         CaseName<TrapCase>);
+INSTANTIATE_TEST_SUITE_P(Inductance, LcErrorTrap, ::testing::ValuesIn(kInductanceTraps), CaseName);
 
 }  // namespace
 }  // namespace vk::testing

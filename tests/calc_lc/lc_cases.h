@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/screen_run.h"
+#include "support/screen_case.h"
 
 namespace vk::testing {
 
@@ -23,13 +23,10 @@ struct Shown {
 };
 
 // A whole row built from texts at their columns, for rows that hold several
-// values.
-inline std::string Cols(std::initializer_list<std::pair<int, std::string>> pieces) {
-  std::string row;
-  for (const auto& [column, text] : pieces) {
-    row.resize(static_cast<std::size_t>(column - 1), ' ');
-    row += text;
-  }
+// values, as ScreenRun::At(row, 1) gives it.
+inline std::string Cols(const std::vector<Placed>& texts) {
+  std::string row = RowOf(texts);
+  row.erase(row.find_last_not_of(' ') + 1);
   return row;
 }
 
@@ -90,12 +87,6 @@ class LcScreenPattern : public ::testing::TestWithParam<LcScreen> {};
 class LcWorkedValues : public ::testing::TestWithParam<WorkedCase> {};
 class LcMenuPattern : public ::testing::TestWithParam<LcMenu> {};
 class LcErrorTrap : public ::testing::TestWithParam<TrapCase> {};
-
-// Test names after the cases' own names.
-template <class Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& case_info) {
-  return case_info.param.name;
-}
 
 inline void PrintTo(const LcScreen& s, std::ostream* os) { *os << s.name; }
 inline void PrintTo(const WorkedCase& c, std::ostream* os) { *os << c.name; }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/runtime_error.h"
+#include "support/case_name.h"
 
 namespace vk {
 namespace {
@@ -31,8 +32,7 @@ struct FileCase {
 };
 
 class Reader : public ::testing::TestWithParam<FileCase> {};
-
-std::string CaseName(const ::testing::TestParamInfo<FileCase>& info) { return info.param.name; }
+using testing::CaseName;
 
 // A file that comes one byte at a time: every item, quote and line end
 // then spans pieces.

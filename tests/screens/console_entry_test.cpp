@@ -20,7 +20,7 @@ Typed TypeAtPrompt(std::string_view keys) {
   Session s(host);
   Typed t;
   t.entry = s.console.AskEntry(5, 4, "Value");
-  t.row = s.console.text().RowText(5);
+  t.row = s.console.display().text.RowText(5);
   t.row.erase(t.row.find_last_not_of(' ') + 1);
   return t;
 }
@@ -60,8 +60,8 @@ TEST(PromptedEntry, EchoWrapsPastColumnEighty) {
   Session s(host);
   s.console.AskEntry(5, 4, "Value");
   // 70 characters fill row 5 from column 11, the other 5 go on row 6.
-  EXPECT_EQ(s.console.text().RowText(6).substr(0, 6), "11111 ");
-  EXPECT_EQ(s.console.text().cursor_row(), 7);
+  EXPECT_EQ(s.console.display().text.RowText(6).substr(0, 6), "11111 ");
+  EXPECT_EQ(s.console.display().text.cursor_row(), 7);
 }
 
 TEST(PromptedEntry, DirectNumericFormRefusesText) {
@@ -69,7 +69,7 @@ TEST(PromptedEntry, DirectNumericFormRefusesText) {
                     [](std::string_view) { return FileResult{}; });
   Session s(host);
   EXPECT_EQ(s.console.AskNumber(5, 4, "F"), 2.5f);
-  const TextScreen& text = s.console.text();
+  const TextScreen& text = s.console.display().text;
   EXPECT_EQ(text.RowText(6).substr(0, 15), "Redo from start");
   EXPECT_EQ(text.RowText(7).substr(0, 7), "F? 1E39");
   EXPECT_EQ(text.RowText(8).substr(0, 8), "Overflow");

@@ -6,9 +6,11 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/headless/key_script.h"
+#include "support/case_name.h"
 #include "support/screen_run.h"
 
 namespace vk::testing {
@@ -45,19 +47,16 @@ inline void ExpectRows(const ScreenRun& run, const std::vector<ExpectedRow>& row
 
 class ScreenCases : public ::testing::TestWithParam<ScreenCase> {};
 
-inline std::string CaseName(const ::testing::TestParamInfo<ScreenCase>& info) {
-  return info.param.name;
-}
-
 // The wait that the next pause after `keys` is: the title's pause comes
 // first, then one wait per key.
 inline int PauseAfter(std::string_view keys) {
   return static_cast<int>(ParseKeyScript(keys).size()) + 2;
 }
 
-// The error trap's message line once a run has ended in it.
-inline std::string TrapMessage(std::string_view keys) {
-  ScreenRun run(keys);
+// The error trap's message line once a run has ended in it, or a note that
+// the run goes on.
+inline std::string TrapMessage(std::string_view keys, RunOptions options = {}) {
+  ScreenRun run(keys, std::move(options));
   if (!run.ended()) return "(still running)";
   return run.At(11, 29);
 }

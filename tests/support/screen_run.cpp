@@ -19,8 +19,8 @@ ScreenRun::ScreenRun(std::string_view keys, RunOptions options) {
   session_ = std::make_unique<Session>(*host_);
   try {
     end_ = RunProgram(*session_);
-  } catch (const HeadlessStop& stop) {
-    stopped_at_ = stop.wait;
+  } catch (const HeadlessStop&) {
+    // The run waits where the test asked it to stop.
   }
 }
 

@@ -48,7 +48,6 @@ class ScreenRun {
   std::unique_ptr<HeadlessHost> host_;
   std::unique_ptr<Session> session_;
   std::optional<ProgramEnd> end_;
-  std::optional<HeadlessStop::Wait> stopped_at_;
 };
 
 }  // namespace vk::testing

@@ -164,8 +164,8 @@ TEST(Ionization, AtomicNumberIsSixteenBits) {
   // Every record read converts its number, the ones passed over too, in
   // either file.
   const char* big_first = "Big,40000,1,1,1,1,1,1\r\nFe,26,1,2,3,4,5,6\r\n";
-  EXPECT_EQ(TrapLine("16\r1fe\r", WithFiles({{"IONPOTA.LIB", big_first}})), "Overflow");
-  EXPECT_EQ(TrapLine("16\r2fe\r", WithFiles({{"IONPOTC.LIB", big_first}})), "Overflow");
+  EXPECT_EQ(TrapMessage("16\r1fe\r", WithFiles({{"IONPOTA.LIB", big_first}})), "Overflow");
+  EXPECT_EQ(TrapMessage("16\r2fe\r", WithFiles({{"IONPOTC.LIB", big_first}})), "Overflow");
 }
 
 TEST(Ionization, FileFaultsEndInTheTrap) {

@@ -28,8 +28,6 @@ struct LcCase {
 
 void PrintTo(const LcCase& c, std::ostream* os) { *os << c.name; }
 
-std::string LcCaseName(const ::testing::TestParamInfo<LcCase>& p) { return p.param.name; }
-
 class LcResult : public ::testing::TestWithParam<LcCase> {};
 
 TEST_P(LcResult, ShowsTheRowsAtTheirColumns) {
@@ -113,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                "1,300000,12345.6\r\n",
                "300000",
                {{10, Bars({{14, " 1"}, {33, "300,000,000.00"}, {59, "%12345.60000000"}})}}}),
-    LcCaseName);
+    CaseName);
 
 TEST(LcProduct, FrequencyOutsideTheTableAsksAgainSilently) {
   // Below the last record, and above the first: nothing brackets them.

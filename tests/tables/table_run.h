@@ -23,13 +23,6 @@ inline RunOptions WithFiles(Files files, std::string_view settings = kMode9Setti
   return o;
 }
 
-// The error trap's message line, or a note that the run goes on.
-inline std::string TrapLine(std::string_view keys, RunOptions o) {
-  ScreenRun run(keys, std::move(o));
-  if (!run.ended()) return "(still running)";
-  return run.At(11, 29);
-}
-
 // A run that must end in the error trap with `message`.
 struct FileFault {
   std::string keys;
@@ -39,7 +32,7 @@ struct FileFault {
 
 inline void ExpectFaults(const std::vector<FileFault>& faults) {
   for (const FileFault& f : faults) {
-    EXPECT_EQ(TrapLine(f.keys, WithFiles(f.files)), f.message) << f.keys;
+    EXPECT_EQ(TrapMessage(f.keys, WithFiles(f.files)), f.message) << f.keys;
   }
 }
 

@@ -46,7 +46,6 @@ class HeadlessHost : public Host {
   int waits() const { return waits_; }
   int pauses() const { return pauses_; }
   int bells() const { return bells_; }
-  std::size_t keys_left() const { return keys_.size(); }
   // The display as last shown, or null before the first wait.
   const Display* shown() const { return shown_; }
 
