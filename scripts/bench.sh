@@ -5,7 +5,7 @@
 #
 #   scripts/bench.sh [ROW...]
 #
-# Rows: startup memory formats title braille pipe terminal (all by default).
+# Rows: startup memory formats drawing pipe soak terminal (all by default).
 # Whole-process figures come from tools/bench/paired_runs.py (CPU from the
 # kernel's accounting, A B A B ..., the median of the ratios; memory as
 # VmHWM at the first wait); the others from vornekal-bench (Google
@@ -15,11 +15,11 @@ cd "$(dirname "$0")/.."
 
 dir=build-bench
 rows=("$@")
-[ ${#rows[@]} -gt 0 ] || rows=(startup memory formats title braille pipe terminal)
+[ ${#rows[@]} -gt 0 ] || rows=(startup memory formats drawing pipe soak terminal)
 
 mkdir -p "$dir"
 if ! { cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DVORNEKAL_TESTS=OFF &&
-  cmake --build "$dir" -j"$(nproc)" --target vornekal vornekal-hello vornekal-bench; } \
+  cmake --build "$dir" -j"$(nproc)" --target vornekal vornekal-hello vornekal-bench vornekal-soak; } \
   >"$dir/bench-build.log" 2>&1; then
   cat "$dir/bench-build.log" >&2
   exit 1
@@ -37,44 +37,10 @@ run_benchmarks() {
   bench_ran=true
 }
 
-# bench_figure NAME [COUNTER]: the median CPU time (ns) of a benchmark, or
-# a counter's value; empty when the benchmark is not there.
-bench_figure() {
-  python3 - "$bench_json" "$1" "${2:-}" <<'EOF'
-import json, sys
-path, name, counter = sys.argv[1:]
-for b in json.load(open(path))["benchmarks"]:
-    if b.get("run_name") == name and b.get("aggregate_name") == "median":
-        value = b[counter] if counter else b["cpu_time"]
-        print(f"{value:.6g}")
-        break
-EOF
-}
-
-# row WHAT FIGURE BASELINE_WHAT BASELINE GOAL COMMAND: one table row, the
-# ratio FIGURE / BASELINE worked out here.
-row() {
-  local ratio=n/a
-  if [ -n "$2" ] && [ -n "$4" ]; then
-    ratio="$(python3 -c "print(f'{$2 / $4:.2f}x')")"
-  fi
-  printf '| %s | %s | %s | %s | %s | `%s` |\n' "$1" "$ratio" "$3" "${2:-n/a} / ${4:-n/a}" "$5" "$6"
-}
-
-# bench_row WHAT NAME BASELINE_WHAT BASELINE_NAME GOAL: a row of two
-# benchmark times.
-bench_row() {
+# bench_rows GROUP: the rows of one group of vornekal-bench's figures.
+bench_rows() {
   run_benchmarks
-  row "$1" "$(bench_figure "$2")" "$3" "$(bench_figure "$4")" "$5" \
-    "vornekal-bench --benchmark_filter='^($2|$4)\$'"
-}
-
-# bench_counter_row WHAT NAME COUNTER BASELINE_WHAT BASELINE_COUNTER GOAL:
-# a row of two counters of one benchmark.
-bench_counter_row() {
-  run_benchmarks
-  row "$1" "$(bench_figure "$2" "$3")" "$4" "$(bench_figure "$2" "$5")" "$6" \
-    "vornekal-bench --benchmark_filter='^$2\$'"
+  python3 tools/bench/benchmark_rows.py "$bench_json" "$1"
 }
 
 # paired_row WHAT FIGURE A_CMD A_EXTRA BASELINE_WHAT B_CMD B_EXTRA GOAL
@@ -103,21 +69,8 @@ for r in "${rows[@]}"; do
         "$dir/vornekal" 'Desired Calculation?' 'hello-world at its wait' "$dir/vornekal-hello" \
         'Hello' 'at most 1.5x'
       ;;
-    formats)
-      bench_row '`FormatPlain`, 8 values, ns' BM_FormatPlain '`snprintf("%.7G")`' BM_SnprintfG \
-        'at most 0.6x'
-      bench_row '`FormatUsing("#,###.########")`, 8 values, ns' BM_FormatUsing \
-        '`snprintf("%14.8f")`' BM_SnprintfF 'at most 0.6x'
-      bench_row 'the digit source alone, `snprintf("%.15e")`, 8 values, ns' BM_SnprintfE \
-        '`snprintf("%.7G")`' BM_SnprintfG '(what the formats took before)'
-      ;;
-    title)
-      bench_row 'title picture (mode 8, 640 x 200), ns' BM_TitlePicture \
-        '`memset` of the same surface' BM_MemsetTitleSurface 'at most 40x'
-      ;;
-    braille)
-      bench_row 'braille composition of a whole menu, ns' BM_ComposeWholeMenu \
-        '`memset` of the same surface' BM_MemsetMenuSurface 'at most 30x'
+    formats | drawing | terminal)
+      bench_rows "$r"
       ;;
     pipe)
       # 10,000 wavelength calculations, each answered y to do another.
@@ -130,15 +83,23 @@ sys.stdout.write(keys)" >"$dir/pipe-keys"
         "$dir/vornekal" "$dir/pipe-keys" '`cat` of the same output bytes' \
         "$(command -v cat) $dir/pipe-screens" /dev/null 'at most 3x'
       ;;
-    terminal)
-      bench_counter_row 'terminal bytes, main menu to a calculation screen' \
-        BM_MenuToCalculationScreen bytes 'a clear, the glyphs, colours and moves' least \
-        'at most 1.3x'
-      bench_counter_row 'terminal bytes, one typed key echoed' BM_KeystrokeAtPrompt bytes \
-        'one byte' least 'at most 4 bytes'
+    soak)
+      # Its time per key beside pipe mode's per key: what the checks at
+      # every wait cost on top of the program itself.
+      [ -f "$dir/pipe-keys" ] || "$0" pipe >/dev/null
+      out="$(python3 "$paired" cpu --runs 3 "$dir/vornekal-soak --keys 1000000" /dev/null \
+        "$dir/vornekal" "$dir/pipe-keys")"
+      keys=$(wc -c <"$dir/pipe-keys")
+      python3 -c "
+import sys
+a, b, ratio = (float(f.split('=')[1]) for f in sys.argv[1].split())
+keys = int(sys.argv[2])
+print(f'| soak, per key (1,000,000 random keys, every wait checked), us | {ratio * keys / 1e6:.2f}x '
+      f'| pipe mode, per key (the {keys} keys of the pipe row) | {a / 1e3:.3f} / {b * 1e3 / keys:.3f} '
+      f'| | \`{sys.argv[3]}\` |')" "$out" "$keys" "$dir/vornekal-soak --keys 1000000"
       ;;
     *)
-      echo "bench.sh: no row '$r' (rows: startup memory formats title braille pipe terminal)" >&2
+      echo "bench.sh: no row '$r' (rows: startup memory formats drawing pipe soak terminal)" >&2
       exit 2
       ;;
   esac
