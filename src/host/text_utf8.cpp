@@ -1,6 +1,5 @@
 #include "host/text_utf8.h"
 
-#include <array>
 #include <cstring>
 
 #include "host/cp437.h"
@@ -9,34 +8,27 @@
 namespace vk {
 namespace {
 
-// A glyph's UTF-8 bytes, padded so that a cell copies a fixed four bytes
-// and moves on by its length.
-struct Glyph {
-  std::array<char, kMaxGlyphBytes> bytes{};
-  std::uint8_t length = 0;
-};
-
-std::array<Glyph, 256> MakeGlyphs() {
-  std::array<Glyph, 256> glyphs{};
+std::array<Utf8Glyph, 512> MakeGlyphs() {
+  std::array<Utf8Glyph, 512> glyphs{};
   for (int code = 0; code < 256; ++code) {
     std::string utf8;
     AppendUtf8(utf8, Cp437ToUnicode(static_cast<std::uint8_t>(code)));
-    Glyph& g = glyphs[static_cast<std::size_t>(code)];
+    Utf8Glyph& g = glyphs[static_cast<std::size_t>(code)];
     std::memcpy(g.bytes.data(), utf8.data(), utf8.size());
     g.length = static_cast<std::uint8_t>(utf8.size());
   }
+  for (std::size_t i = 256; i < glyphs.size(); ++i) glyphs[i] = Utf8Glyph{{' ', 0, 0, 0}, 1};
   return glyphs;
 }
 
-const std::array<Glyph, 256> kGlyphs = MakeGlyphs();
-constexpr Glyph kBlank{{' ', 0, 0, 0}, 1};
-
 }  // namespace
+
+const std::array<Utf8Glyph, 512> kUtf8Glyphs = MakeGlyphs();
 
 std::size_t WriteRowUtf8(std::span<const Cell> row, char* out) {
   char* p = out;
   for (const Cell& cell : row) {
-    const Glyph& g = cell.used ? kGlyphs[cell.ch] : kBlank;
+    const Utf8Glyph& g = GlyphOf(cell);
     std::memcpy(p, g.bytes.data(), kMaxGlyphBytes);
     p += g.length;
   }

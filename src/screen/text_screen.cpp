@@ -29,7 +29,7 @@ void TextScreen::Clear(int rows) {
   rows_ = rows;
   cells_.assign(static_cast<std::size_t>(rows * kTextColumns), Cell{});
   cursor_row_ = cursor_column_ = 1;
-  ++revision_;
+  row_revisions_.assign(static_cast<std::size_t>(rows), ++revision_);
 }
 
 void TextScreen::MoveCursor(int row, int column) {
@@ -59,7 +59,7 @@ void TextScreen::Set(int row, int column, Cell c) {
   cell(row, column) = c;
   // An erased cell holds nothing that could cover the graphics.
   if (c.used && beneath_ != nullptr) beneath_->CoverCell(row, column);
-  ++revision_;
+  row_revisions_[static_cast<std::size_t>(row - 1)] = ++revision_;
 }
 
 void TextScreen::Erase(int row, int column) { Set(row, column, Cell{}); }
@@ -67,7 +67,7 @@ void TextScreen::Erase(int row, int column) { Set(row, column, Cell{}); }
 void TextScreen::ScrollUp() {
   std::move(cells_.begin() + kTextColumns, cells_.end(), cells_.begin());
   std::fill(cells_.end() - kTextColumns, cells_.end(), Cell{});
-  ++revision_;
+  std::fill(row_revisions_.begin(), row_revisions_.end(), ++revision_);
 }
 
 }  // namespace vk

@@ -63,6 +63,10 @@ class TextScreen {
   // Changes with every change of a cell or of the row count, so that a front
   // end can tell that the screen stayed as it was without comparing it.
   std::uint64_t revision() const { return revision_; }
+  // The revision at which this row last changed.
+  std::uint64_t row_revision(int row) const {
+    return row_revisions_[static_cast<std::size_t>(row - 1)];
+  }
 
  private:
   void ScrollUp();
@@ -74,6 +78,7 @@ class TextScreen {
   int cursor_column_ = 1;
   bool cursor_visible_ = false;
   std::uint64_t revision_ = 0;
+  std::vector<std::uint64_t> row_revisions_;
   GraphicsSurface* beneath_ = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/session.h"
+#include "host/headless/snapshot.h"
 #include "shell/program.h"
 
 namespace vk::testing {
@@ -19,6 +20,19 @@ namespace {
 struct Piped {
   std::string out;
   int status = -1;  // -1: the input ran out before the program ended
+  // The screen at every wait, as vornekal-snap writes it.
+  std::vector<std::string> shown;
+};
+
+// The pipe host, noting the screen each time it is shown.
+class NotingPipeHost : public PipeHost {
+ public:
+  using PipeHost::PipeHost;
+  void Show(const Display& display) override {
+    shown.push_back(TextSnapshot(display.text));
+    PipeHost::Show(display);
+  }
+  std::vector<std::string> shown;
 };
 
 // Runs the program with `input` as its keys and gives back what it wrote.
@@ -29,13 +43,15 @@ Piped RunPiped(const std::string& input, PipeOutput output = PipeOutput::kEveryS
   std::rewind(in);
   Piped piped;
   {
-    PipeHost host(fileno(in), fileno(out), output);
+    NotingPipeHost host(fileno(in), fileno(out), output);
     Session session(host);
     try {
       piped.status = RunProgram(session).exit_status;
     } catch (const InputClosed&) {
     }
     host.Flush();
+    piped.shown = std::move(host.shown);
+    piped.shown.push_back(TextSnapshot(session.console.display().text));
   }
   std::rewind(out);
   for (int c; (c = std::fgetc(out)) != EOF;) piped.out += static_cast<char>(c);
@@ -85,6 +101,26 @@ TEST(PipeMode, ScriptsACalculationAndEndsAtTheExitScreen) {
       EXPECT_NE(screen, screens[i - 1]) << "screen " << i;
     }
   }
+}
+
+// The stream holds each screen the program waited on whose text differs
+// from the one written before, whole, as the snapshot composes it, though
+// the pipe writes only the cells that changed. The keys pass screens of
+// one-byte glyphs, frames and units of wider ones, a comma's Redo from
+// start, line editing, a table, the not-an-option screen, the title, and
+// the trap.
+TEST(PipeMode, TheStreamIsEveryChangedScreenWhole) {
+  const Piped piped =
+      RunPiped("1\n1E6\ny1,2\n5E5\nn2\n14\n10\n500\nn17\n1000\nn15\n12\nn0\n19\nab\b\b1\n1E400\n");
+  std::vector<std::string> expected;
+  for (const std::string& screen : piped.shown) {
+    if (expected.empty() || screen != expected.back()) expected.push_back(screen);
+  }
+  const std::vector<std::string> written = Screens(piped.out);
+  ASSERT_EQ(written.size(), expected.size());
+  for (std::size_t i = 0; i < written.size(); ++i) EXPECT_EQ(written[i], expected[i]) << i;
+  EXPECT_NE(piped.out.find("8474.576 \u00b5H"), std::string::npos);
+  EXPECT_NE(written.back().find("Overflow"), std::string::npos);
 }
 
 TEST(PipeMode, LastShowsOnlyTheScreenAtTheEndOfInput) {

@@ -3,9 +3,10 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <system_error>
 #include <type_traits>
 
@@ -14,7 +15,7 @@
 namespace vk {
 namespace {
 
-// Cells are compared as bytes, a row at a time.
+// Rows of cells are compared as bytes.
 static_assert(std::has_unique_object_representations_v<Cell>);
 
 // Waits until the descriptor is ready for `events`, for one that was opened
@@ -27,41 +28,88 @@ void AwaitReady(int fd, short events) {
 
 }  // namespace
 
+void PipeHost::ComposeScreen(const TextScreen& text) {
+  const auto rows = static_cast<std::size_t>(text.rows());
+  taken_cells_.resize(rows * kTextColumns);
+  taken_row_revisions_.resize(rows);
+  screen_.resize(rows * (kTextColumns * kMaxGlyphBytes + 1));
+  char* p = screen_.data();
+  one_byte_glyphs_ = true;
+  for (std::size_t r = 0; r < rows; ++r) {
+    const std::span<const Cell> cells = text.RowCells(static_cast<int>(r + 1));
+    std::memcpy(taken_cells_.data() + r * kTextColumns, cells.data(), cells.size_bytes());
+    taken_row_revisions_[r] = text.row_revision(static_cast<int>(r + 1));
+    const std::size_t length = WriteRowUtf8(cells, p);
+    one_byte_glyphs_ = one_byte_glyphs_ && length == kTextColumns;
+    p += length;
+    *p++ = '\n';
+  }
+  screen_.resize(static_cast<std::size_t>(p - screen_.data()));
+}
+
+bool PipeHost::PatchRow(std::span<const Cell> cells, std::size_t r) {
+  // Eight cells are 24 bytes, three words: compared as such, and only the
+  // cells of a group that differs are looked at one by one.
+  constexpr std::size_t kGroup = 8;
+  constexpr std::size_t kGroupBytes = kGroup * sizeof(Cell);
+  static_assert(kTextColumns % kGroup == 0 && kGroupBytes % 8 == 0);
+  const auto* now = reinterpret_cast<const unsigned char*>(cells.data());
+  auto* kept = reinterpret_cast<unsigned char*>(taken_cells_.data() + r * kTextColumns);
+  char* const line = screen_.data() + r * (kTextColumns + 1);
+  bool changed = false;
+  for (std::size_t group = 0; group < kTextColumns; group += kGroup) {
+    const std::size_t at = group * sizeof(Cell);
+    std::array<std::uint64_t, 3> a;
+    std::array<std::uint64_t, 3> b;
+    std::memcpy(a.data(), now + at, kGroupBytes);
+    std::memcpy(b.data(), kept + at, kGroupBytes);
+    if (a == b) continue;
+    for (std::size_t c = group; c < group + kGroup; ++c) {
+      const Utf8Glyph& g = GlyphOf(cells[c]);
+      if (g.length != 1) return false;
+      changed |= line[c] != g.bytes[0];
+      line[c] = g.bytes[0];
+    }
+    std::memcpy(kept + at, now + at, kGroupBytes);
+  }
+  screen_changed_ |= changed;
+  return true;
+}
+
 void PipeHost::TakeScreen() {
   if (shown_ == nullptr) return;
   const TextScreen& text = shown_->text;
   if (any_taken_ && shown_ == taken_ && text.revision() == taken_revision_) return;
 
   const auto rows = static_cast<std::size_t>(text.rows());
-  const bool all_rows = !any_taken_ || taken_rows_.size() != rows;
-  if (all_rows) {
-    taken_rows_.assign(rows, std::string());
-    taken_cells_.assign(rows * kTextColumns, Cell{});
-  }
-  bool changed = all_rows;
-  std::array<char, kTextColumns * kMaxGlyphBytes> row_text;
-  for (std::size_t r = 0; r < rows; ++r) {
-    const std::span<const Cell> cells = text.RowCells(static_cast<int>(r + 1));
-    const auto kept = taken_cells_.begin() + static_cast<std::ptrdiff_t>(r * kTextColumns);
-    // A change of colour alone changes the cells and not the text.
-    if (!all_rows && std::memcmp(cells.data(), &*kept, cells.size_bytes()) == 0) continue;
-    std::copy(cells.begin(), cells.end(), kept);
-    const std::string_view now(row_text.data(), WriteRowUtf8(cells, row_text.data()));
-    if (now != taken_rows_[r]) {
-      taken_rows_[r].assign(now);
-      changed = true;
+  screen_changed_ = false;
+  // Where every glyph is one byte, each row has its place in the screen's
+  // text and a changed cell is written there alone. Anything else composes
+  // the whole screen again.
+  bool compose =
+      !any_taken_ || shown_ != taken_ || taken_row_revisions_.size() != rows || !one_byte_glyphs_;
+  for (std::size_t r = 0; !compose && r < rows; ++r) {
+    const int row = static_cast<int>(r + 1);
+    if (text.row_revision(row) == taken_row_revisions_[r]) continue;
+    taken_row_revisions_[r] = text.row_revision(row);
+    if (!PatchRow(text.RowCells(row), r)) {
+      // A one-byte glyph became a wider one: the text changed.
+      compose = true;
+      screen_changed_ = true;
     }
+  }
+  if (compose) {
+    const std::string before = std::move(screen_);
+    ComposeScreen(text);
+    screen_changed_ = screen_changed_ || !any_taken_ || screen_ != before;
   }
   taken_ = shown_;
   taken_revision_ = text.revision();
-  if (!changed) return;
+  if (!screen_changed_) return;
 
   if (any_taken_) held_ += kScreenSeparator;
   any_taken_ = true;
-  for (const std::string& row : taken_rows_) {
-    held_ += row;
-    held_ += '\n';
-  }
+  held_ += screen_;
   if (held_.size() >= kHeldLimit) WriteHeld();
 }
 

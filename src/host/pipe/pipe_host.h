@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,12 @@ class PipeHost : public SystemHost {
   // The screen shown, added to what is held for writing if its text differs
   // from the screen taken last.
   void TakeScreen();
+  // screen_ made anew from every row.
+  void ComposeScreen(const TextScreen& text);
+  // Row r of screen_ brought up to `cells`, cell by changed cell; false when
+  // a changed cell's glyph is wider than one byte, and screen_ must then be
+  // composed anew.
+  bool PatchRow(std::span<const Cell> cells, std::size_t r);
   // Writes what is held, with as few writes as the descriptor allows.
   void WriteHeld();
 
@@ -54,12 +62,16 @@ class PipeHost : public SystemHost {
   PipeOutput output_;
   const Display* shown_ = nullptr;
 
-  // The screen taken last: its cells and each row's text, so that only
-  // rows whose cells changed are composed again.
+  // The text of the screen taken last, and what it was made from: the
+  // revision of the whole and of each row, and the cells.
   const Display* taken_ = nullptr;
   std::uint64_t taken_revision_ = 0;
+  std::vector<std::uint64_t> taken_row_revisions_;
   std::vector<Cell> taken_cells_;
-  std::vector<std::string> taken_rows_;
+  std::string screen_;
+  // Every glyph of screen_ is one byte, so row r starts at r * 81.
+  bool one_byte_glyphs_ = false;
+  bool screen_changed_ = false;
   bool any_taken_ = false;
 
   // Screens waiting to be written: written when the keys read so far are
