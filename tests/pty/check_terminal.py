@@ -8,7 +8,8 @@ modes are as they were before it started. One run does it with the output
 never read, after a few hundred resizes have filled the output buffer, as a
 stalled connection would leave it. A signal ignored at the start stays
 ignored. Under TERM=dumb, without TERM, and in a locale whose character set
-is not UTF-8 the program refuses to start, in one line.
+is not UTF-8 the program refuses to start, in one line; a screen that cannot
+be written ends it with a line and status 1.
 
     check_terminal.py VORNEKAL
 """
@@ -90,7 +91,8 @@ class Run:
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
-        os.close(self.master)
+        if self.master >= 0:
+            os.close(self.master)
         os.close(self.slave)
 
 
@@ -180,6 +182,32 @@ def check_started(program, folder, env):
         run.close()
 
 
+def check_write_failure(program, folder):
+    """The terminal hangs up under the program (SIGHUP ignored, as under
+    nohup): the next screen cannot be written, which ends the run with one
+    line on standard error and status 1."""
+    run = Run(program, folder, ignored=[signal.SIGHUP])
+    try:
+        if not run.read_until(TAKE_OVER):
+            return "never took the terminal over"
+        os.close(run.master)
+        run.master = -1
+        # The hang-up brings SIGCONT, which draws the screen again; a resize
+        # does too, should it not.
+        time.sleep(0.2)
+        if run.process.poll() is None:
+            run.process.send_signal(signal.SIGWINCH)
+        status = run.wait_gone()
+        if status is None:
+            return "still running after the terminal hung up"
+        message = run.process.stderr.read().decode(errors="replace")
+        if status != 1 or message.count("\n") != 1 or "cannot write" not in message:
+            return f"ended with status {status} saying {message!r}"
+        return None
+    finally:
+        run.close()
+
+
 REFUSALS = [
     ({"TERM": "dumb", "LANG": "C.UTF-8"}, "vornekal < keys.txt"),
     ({"LANG": "C.UTF-8"}, "vornekal < keys.txt"),  # TERM unset
@@ -207,6 +235,7 @@ def main():
                   ("SIGUSR1 ignored at the start", lambda: check_ignored(program, folder))]
         cases += [(f"refused under {env}", lambda env=env, wanted=wanted:
                    check_refused(program, folder, env, wanted)) for env, wanted in REFUSALS]
+        cases += [("a write to a hung-up terminal", lambda: check_write_failure(program, folder))]
         cases += [(f"started under {env}", lambda env=env: check_started(program, folder, env))
                   for env in STARTS]
         with ThreadPoolExecutor(8) as pool:
