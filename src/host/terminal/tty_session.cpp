@@ -173,8 +173,8 @@ void OnEndingSignal(int signal, siginfo_t* info, void*) {
   sigaction(signal, &g_shared.previous[signal], nullptr);
   // A fault comes back as soon as the faulting instruction runs again, now
   // to the previous handler (by default: the core dump) with its own
-  // details. Any other signal is sent again; it arrives once this handler
-  // returns.
+  // details. Any other signal is sent again, and since this handler does
+  // not hold its own signal back, it takes its course at once.
   if (IsFault(signal) && info != nullptr && info->si_code > 0) {
     g_ending = false;
     return;
