@@ -79,7 +79,7 @@ class PipeHost : public SystemHost {
   std::string held_;
   static constexpr std::size_t kHeldLimit = 64 * 1024;
 
-  std::array<char, 64 * 1024> input_{};
+  std::array<char, 64 * 1024> input_;  // not zeroed: read() touches only what it fills
   std::size_t input_next_ = 0;
   std::size_t input_end_ = 0;
   bool input_closed_ = false;
