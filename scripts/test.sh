@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything with the tests and runs every test, whatever was built
 # before (scripts/run.sh builds elsewhere, without them). With --sanitize,
-# in a separate build under AddressSanitizer and UndefinedBehaviorSanitizer.
+# in a separate build under AddressSanitizer and UndefinedBehaviorSanitizer;
+# with --portable, in a build whose formulas run in the software extended
+# arithmetic that a browser build uses, in place of the x87's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -12,6 +14,9 @@ if [ "${1:-}" = "--sanitize" ]; then
   flags=(-DCMAKE_BUILD_TYPE=Debug -DVORNEKAL_SANITIZE=ON)
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+elif [ "${1:-}" = "--portable" ]; then
+  dir=build-portable
+  flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNEKAL_PORTABLE_EXT=ON)
 fi
 # The tests are asked for here, so that a cache made without them cannot
 # leave them out.
@@ -24,6 +29,6 @@ ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$(nproc)"
 python3 tools/check_pictures.py "$dir/vornekal-snap"
 # And every calculation screen against an independent computation, on
 # random entries (seeded, so a failure repeats).
-if [ "$dir" = build ]; then
+if [ "$dir" != build-sanitize ]; then
   python3 tools/check_screens.py "$dir/vornekal-snap" --cases 20 --seed 20261223
 fi
