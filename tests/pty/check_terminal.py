@@ -7,7 +7,8 @@ the process is gone, that it died of that signal, and that the terminal's
 modes are as they were before it started. One run does it with the output
 never read, after a few hundred resizes have filled the output buffer, as a
 stalled connection would leave it. A signal ignored at the start stays
-ignored. Under TERM=dumb, without TERM, and in a locale whose character set
+ignored. Ctrl-Z gives the terminal back and fg takes it again, and the error
+trap's end gives it back too. Under TERM=dumb, without TERM, and in a locale whose character set
 is not UTF-8 the program refuses to start, in one line; a screen that cannot
 be written ends it with a line and status 1.
 
@@ -46,7 +47,7 @@ def set_size(fd, rows, columns):
 class Run:
     """vornekal on a fresh pseudo-terminal, as its session leader."""
 
-    def __init__(self, program, folder, ignored=(), env=None):
+    def __init__(self, program, folder, ignored=(), env=None, job_control=False):
         self.master, slave = os.openpty()
         set_size(self.master, 30, 80)
         self.modes_before = termios.tcgetattr(slave)
@@ -60,7 +61,11 @@ class Run:
 
         if env is None:
             env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8")
-        self.process = subprocess.Popen([program], stdin=slave, stdout=slave,
+        # With job control the program runs as a shell runs a job: in a
+        # process group of its own, in the foreground, under a session
+        # leader, so that Ctrl-Z can stop it.
+        command = [sys.executable, "-c", JOB_LAUNCHER, program] if job_control else [program]
+        self.process = subprocess.Popen(command, stdin=slave, stdout=slave,
                                         stderr=subprocess.PIPE,
                                         cwd=folder, env=env, preexec_fn=child_setup,
                                         close_fds=True)
@@ -94,6 +99,24 @@ class Run:
         if self.master >= 0:
             os.close(self.master)
         os.close(self.slave)
+
+
+JOB_LAUNCHER = """
+import os, signal, sys
+job = os.fork()
+if job == 0:
+    os.setpgid(0, 0)
+    signal.signal(signal.SIGTTOU, signal.SIG_IGN)
+    os.tcsetpgrp(0, os.getpid())
+    signal.signal(signal.SIGTTOU, signal.SIG_DFL)
+    os.execv(sys.argv[1], sys.argv[1:])
+while True:
+    _, status = os.waitpid(job, 0)
+    if os.WIFSIGNALED(status):
+        sys.exit(128 + os.WTERMSIG(status))
+    if os.WIFEXITED(status):
+        sys.exit(os.WEXITSTATUS(status))
+"""
 
 
 def check(program, folder, sig, stall=False):
@@ -182,6 +205,62 @@ def check_started(program, folder, env):
         run.close()
 
 
+def check_stop(program, folder):
+    """Ctrl-Z gives the terminal back for the stop; fg takes it again."""
+    run = Run(program, folder, job_control=True)
+    try:
+        if not run.read_until(TAKE_OVER):
+            return "never took the terminal over"
+        job = os.tcgetpgrp(run.master)
+        run.output = b""
+        os.killpg(job, signal.SIGTSTP)
+        if not run.read_until(GIVE_BACK):
+            return "the shell's screen was not given back for the stop"
+        end = time.monotonic() + GONE_WITHIN_S
+        while run.modes_now() != run.modes_before and time.monotonic() < end:
+            time.sleep(0.02)
+        if run.modes_now() != run.modes_before:
+            return "terminal modes not restored for the stop"
+        run.output = b""
+        os.killpg(job, signal.SIGCONT)
+        if not run.read_until(TAKE_OVER):
+            return "did not take the terminal again on SIGCONT"
+        if run.modes_now() == run.modes_before:
+            return "terminal modes not taken again on SIGCONT"
+        os.killpg(job, signal.SIGTERM)
+        if run.wait_gone() != 128 + signal.SIGTERM:
+            return "SIGTERM after the stop did not end it"
+        if run.modes_now() != run.modes_before:
+            return "terminal modes not restored at the end"
+        return None
+    finally:
+        run.close()
+
+
+def check_trap_end(program, folder):
+    """The error trap's end (here: the settings file a FIFO) gives the
+    terminal back and names the error on standard error."""
+    with tempfile.TemporaryDirectory() as own:
+        os.mkfifo(os.path.join(own, "tscrset.chr"))
+        run = Run(program, own)
+        try:
+            try:
+                status = run.process.wait(GONE_WITHIN_S + 5)  # after the 3 s pause
+            except subprocess.TimeoutExpired:
+                return "still running after the trap"
+            message = run.process.stderr.read().decode(errors="replace")
+            if status != 0 or "Device I/O error" not in message:
+                return f"ended with status {status} saying {message!r}"
+            if run.modes_now() != run.modes_before:
+                return "terminal modes not restored"
+            run.read_until(GIVE_BACK, 1.0)
+            if GIVE_BACK not in run.output:
+                return "the shell's screen was not given back"
+            return None
+        finally:
+            run.close()
+
+
 def check_write_failure(program, folder):
     """The terminal hangs up under the program (SIGHUP ignored, as under
     nohup): the next screen cannot be written, which ends the run with one
@@ -235,6 +314,8 @@ def main():
                   ("SIGUSR1 ignored at the start", lambda: check_ignored(program, folder))]
         cases += [(f"refused under {env}", lambda env=env, wanted=wanted:
                    check_refused(program, folder, env, wanted)) for env, wanted in REFUSALS]
+        cases += [("Ctrl-Z and fg", lambda: check_stop(program, folder)),
+                  ("the error trap's end", lambda: check_trap_end(program, folder))]
         cases += [("a write to a hung-up terminal", lambda: check_write_failure(program, folder))]
         cases += [(f"started under {env}", lambda env=env: check_started(program, folder, env))
                   for env in STARTS]

@@ -21,9 +21,10 @@ namespace {
 // Alternate screen (the shell's screen comes back untouched at the end),
 // autowrap off (writing the last column never scrolls), and no mouse
 // reports, which a program before us may have left on (X10, normal,
-// button-event, any-event; SGR and urxvt encodings).
+// button-event, any-event; UTF-8, SGR and urxvt encodings).
 constexpr char kTakeOver[] =
-    "\x1b[?1049h\x1b[?7l\x1b[?9l\x1b[?1000l\x1b[?1002l\x1b[?1003l\x1b[?1006l\x1b[?1015l";
+    "\x1b[?1049h\x1b[?7l\x1b[?9l\x1b[?1000l\x1b[?1002l\x1b[?1003l\x1b[?1005l\x1b[?1006l"
+    "\x1b[?1015l";
 // CAN first: it ends any sequence a signal cut in two, so the rest is read
 // as meant. Then colours, cursor, autowrap and the shell's screen back.
 constexpr char kGiveBack[] = "\x18\x1b[0m\x1b[?25h\x1b[?7h\x1b[?1049l";
