@@ -29,7 +29,8 @@ std::string_view LocaleName() {
   return {};
 }
 
-// "UTF-8" for a name such as en_US.UTF-8 or C.utf8, else empty.
+// "UTF-8" for a name such as en_US.UTF-8 or C.utf8, else the character set
+// as the name spells it (empty when it names none).
 std::string CharsetInName(std::string_view name) {
   const std::size_t dot = name.find('.');
   if (dot == name.npos) return {};
