@@ -7,6 +7,7 @@
 // column), not half a pixel as in the textbook method. Lines are always
 // traced from the end with the smaller x, so a line drawn right to left lights
 // the same pixels as left to right.
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <utility>
@@ -26,48 +27,90 @@ void GraphicsSurface::TraceLine(Point from, Point to, std::uint8_t colour, std::
   const int dy = std::abs(to.y - from.y);
   const int step_y = to.y < from.y ? -1 : 1;
   const bool x_major = dy < dx;
-  const int major = x_major ? dx : dy;
-  const int minor = x_major ? dy : dx;
-  if (!keeps_pixels_) {
-    // Nothing to light; the style runs on as if it had, one bit a pixel.
-    style = std::rotl(style, (major + 1) % 16);
-    return;
-  }
+  const long long major = x_major ? dx : dy;
+  const long long minor = x_major ? dy : dx;
+  const std::uint16_t first_mask = style;
+  // The style runs on as if every pixel were lit, for a box's next side.
+  style = std::rotl(first_mask, static_cast<int>((major + 1) % 16));
+  if (!keeps_pixels_) return;  // nothing to light
 
-  // The loop works on locals only: a store through the pixel bytes could
+  // Only the pixels on the screen are visited. Pixel i stands
+  // floor((4 x minor x i + 3 x major) / (4 x major)) steps along the minor
+  // axis, which is where the error term below puts it; so the steps i whose
+  // pixel lies inside follow from the screen's edges, and the walk starts at
+  // the first of them with the error term it would have there.
+  const int w = width();
+  const int h = height();
+  // The screen's range along each axis as steps from the line's start.
+  const auto steps_inside = [](int start, int direction, int size) {
+    return direction > 0 ? std::pair<long long, long long>{-start, size - 1 - start}
+                         : std::pair<long long, long long>{start - (size - 1), start};
+  };
+  const auto [major_low, major_high] =
+      x_major ? steps_inside(from.x, 1, w) : steps_inside(from.y, step_y, h);
+  const auto [minor_low, minor_high] =
+      x_major ? steps_inside(from.y, step_y, h) : steps_inside(from.x, 1, w);
+  long long first = std::max(0LL, major_low);
+  long long last = std::min(major, major_high);
+  if (minor == 0) {
+    if (minor_low > 0 || minor_high < 0) return;
+  } else {
+    // k(i) >= minor_low from i = ceil((4 major minor_low - 3 major) / (4 minor)) on;
+    // k(i) <= minor_high up to i = floor((4 major (minor_high + 1) - 3 major - 1) / (4 minor)).
+    if (minor_low > 0) {
+      const long long n = 4 * major * minor_low - 3 * major;
+      first = std::max(first, (n + 4 * minor - 1) / (4 * minor));
+    }
+    if (minor_high < 0) return;
+    last = std::min(last, (4 * major * (minor_high + 1) - 3 * major - 1) / (4 * minor));
+  }
+  if (first > last) return;
+
+  const long long steps = first == 0 ? 0 : (4 * minor * first + 3 * major) / (4 * major);
+  int e = static_cast<int>(4 * minor * (first + 1) - major - 4 * major * steps);
+  const int grow_on_step = static_cast<int>(4 * (minor - major));
+  const int grow = static_cast<int>(4 * minor);
+  const int x = x_major ? from.x + static_cast<int>(first) : from.x + static_cast<int>(steps);
+  const int y = from.y + step_y * static_cast<int>(x_major ? steps : first);
+  const std::ptrdiff_t stride_y = static_cast<std::ptrdiff_t>(w) * step_y;
+  const std::ptrdiff_t major_stride = x_major ? 1 : stride_y;
+  const std::ptrdiff_t minor_stride = x_major ? stride_y : 1;
+
+  // The loops work on locals only: a store through the pixel bytes could
   // otherwise alias any member and force it back to memory at every pixel.
-  const auto w = static_cast<unsigned>(width());
-  const auto h = static_cast<unsigned>(height());
-  std::uint8_t* const pixels = pixels_.data();
-  const bool over_text = text_shown_;
-  std::uint16_t mask = style;
-  bool changed = false;
-  int x = from.x;
-  int y = from.y;
-  int e = 4 * minor - major;
-  for (int i = 0; i <= major; ++i) {
-    // The bit that leaves the top of the mask decides this pixel.
-    const bool lit = (mask & 0x8000) != 0;
-    mask = static_cast<std::uint16_t>((mask << 1) | (mask >> 15));
-    if (lit && static_cast<unsigned>(x) < w && static_cast<unsigned>(y) < h) {
-      std::uint8_t& p = pixels[static_cast<std::size_t>(y) * w + static_cast<unsigned>(x)];
-      changed |= p != colour;
-      p = colour;
-      if (over_text) changed |= MarkDrawnOverText(x, y);
+  std::uint8_t* p = pixels_.data() + static_cast<std::ptrdiff_t>(y) * w + x;
+  const auto count = static_cast<int>(last - first + 1);
+  if (first_mask == kSolid && !text_shown_) {
+    // The common line: every visited pixel is drawn.
+    for (int i = 0; i < count; ++i) {
+      *p = colour;
+      const bool step = e >= 0;
+      e += step ? grow_on_step : grow;
+      p += step ? major_stride + minor_stride : major_stride;
     }
-
-    const bool minor_step = e >= 0;
-    e += minor_step ? 4 * (minor - major) : 4 * minor;
-    if (x_major) {
-      ++x;
-      if (minor_step) y += step_y;
-    } else {
-      y += step_y;
-      if (minor_step) ++x;
+  } else {
+    std::uint16_t mask = std::rotl(first_mask, static_cast<int>(first % 16));
+    int at_x = x;
+    int at_y = y;
+    const int major_x = x_major ? 1 : 0;
+    const int major_y = x_major ? 0 : step_y;
+    const int minor_x = x_major ? 0 : 1;
+    const int minor_y = x_major ? step_y : 0;
+    for (int i = 0; i < count; ++i) {
+      // The bit that leaves the top of the mask decides this pixel.
+      if ((mask & 0x8000) != 0) {
+        *p = colour;
+        if (text_shown_) MarkDrawnOverText(at_x, at_y);
+      }
+      mask = static_cast<std::uint16_t>((mask << 1) | (mask >> 15));
+      const bool step = e >= 0;
+      e += step ? grow_on_step : grow;
+      p += step ? major_stride + minor_stride : major_stride;
+      at_x += step ? major_x + minor_x : major_x;
+      at_y += step ? major_y + minor_y : major_y;
     }
   }
-  style = mask;
-  if (changed) ++revision_;
+  ++revision_;
 }
 
 }  // namespace vk

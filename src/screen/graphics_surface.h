@@ -11,10 +11,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "screen/screen_modes.h"
+#include "screen/turtle_reader.h"
 
 namespace vk {
 
@@ -65,6 +67,8 @@ class GraphicsSurface {
   // Commands U D L R E F G H, M, B, N, C and TA; any other letter is an
   // Illegal function call.
   void RunTurtle(std::string_view commands);
+  // The same for a string read beforehand (TurtleReader).
+  void RunTurtle(std::span<const TurtleCommand> commands);
 
   bool keeps_pixels() const { return keeps_pixels_; }
 
@@ -95,7 +99,8 @@ class GraphicsSurface {
   std::uint8_t pen_fraction_y() const { return turtle_.frac_y; }
   std::uint8_t pixel(int x, int y) const;
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-  // Counts every change of pixels, so front ends can skip work.
+  // Moves whenever a drawing reaches the screen (whether or not it changed
+  // a colour there), so front ends can skip work while it stands still.
   std::uint64_t revision() const { return revision_; }
 
  private:
@@ -159,6 +164,7 @@ class GraphicsSurface {
   void TurtleStep(int x, int y, bool draw, bool stay);
   void TurtlePlace(Point to, bool draw, bool stay);
   void TurnTurtle(int degrees);
+  void RunTurtleCommand(const TurtleCommand& command);
 
   const ScreenMode* mode_;
   std::uint8_t foreground_;

@@ -14,6 +14,9 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
+
+#include "screen/turtle_reader.h"
 
 namespace vk {
 namespace {
@@ -208,7 +211,46 @@ std::string TurtleText(const char* pattern, std::optional<int> colour) {
   return text;
 }
 
-void DrawStep(GraphicsSurface& surface, const Step& step, bool colour) {
+// A list of steps with its turtle strings read into commands for both
+// variants once, rather than read again at every showing.
+class StepList {
+ public:
+  explicit StepList(std::span<const Step> steps) : steps_(steps) {
+    for (const Step& step : steps) {
+      colour_turtles_.push_back(Read(step.turtle, step.colour));
+      mono_turtles_.push_back(Read(step.turtle, std::nullopt));
+    }
+  }
+
+  void Draw(GraphicsSurface& surface, bool colour) const {
+    const auto& turtles = colour ? colour_turtles_ : mono_turtles_;
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+      DrawStep(surface, steps_[i], turtles[i], colour);
+    }
+  }
+
+ private:
+  using Commands = std::vector<TurtleCommand>;
+
+  static Commands Read(const char* pattern, std::optional<int> colour) {
+    Commands commands;
+    if (pattern == nullptr) return commands;
+    const std::string text = TurtleText(pattern, colour);
+    TurtleReader in(text);
+    TurtleCommand command;
+    while (in.NextCommand(command)) commands.push_back(command);
+    return commands;
+  }
+  static void DrawStep(GraphicsSurface& surface, const Step& step, const Commands& turtle,
+                       bool colour);
+
+  std::span<const Step> steps_;
+  std::vector<Commands> colour_turtles_;
+  std::vector<Commands> mono_turtles_;
+};
+
+void StepList::DrawStep(GraphicsSurface& surface, const Step& step, const Commands& turtle,
+                        bool colour) {
   const Colour c =
       colour && step.colour != kDefault ? Colour(static_cast<std::int16_t>(step.colour)) : Colour{};
   switch (step.shape) {
@@ -229,8 +271,7 @@ void DrawStep(GraphicsSurface& surface, const Step& step, bool colour) {
       }
       break;
     case Shape::kTurtle:
-      surface.RunTurtle(
-          TurtleText(step.turtle, colour ? std::optional<int>(step.colour) : std::nullopt));
+      surface.RunTurtle(turtle);
       break;
     case Shape::kPaint:
       if (colour) surface.PaintRegion(step.a, c, kPaintBorder);
@@ -243,21 +284,20 @@ void DrawStep(GraphicsSurface& surface, const Step& step, bool colour) {
   }
 }
 
-void DrawSteps(GraphicsSurface& surface, std::span<const Step> steps, bool colour) {
-  for (const Step& step : steps) DrawStep(surface, step, colour);
-}
-
 }  // namespace
 
 void DrawTitlePicture(GraphicsSurface& surface, bool colour) {
-  DrawSteps(surface, kPicture, colour);
+  static const StepList picture(kPicture);
+  static const StepList wheel_pass(kWheelPass);
+  static const StepList crown_pass(kCrownPass);
+  picture.Draw(surface, colour);
   for (const char* turn : kWheelTurns) {
     surface.RunTurtle(turn);
-    DrawSteps(surface, kWheelPass, colour);
+    wheel_pass.Draw(surface, colour);
   }
   for (const char* turn : kCrownTurns) {
     surface.RunTurtle(turn);
-    DrawSteps(surface, kCrownPass, colour);
+    crown_pass.Draw(surface, colour);
   }
 }
 

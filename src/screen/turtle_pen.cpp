@@ -23,23 +23,25 @@ namespace {
 
 constexpr float kRadiansPerDegree = 0.017453292f;
 
-// An offset in 1/256 pixel, rounded to the nearest, halves to even.
+// An offset in 1/256 pixel, rounded to the nearest, halves to even. Below
+// 2^22 adding 1.5 x 2^23 and taking it away again rounds so (the sum has no
+// room for a fraction, and the even constant keeps ties on even values);
+// beyond that a float holds at most a half, which the library rounds.
 long long InSubpixels(float pixels) {
-  return static_cast<long long>(std::nearbyint(pixels * 256.0f));
+  const float v = pixels * 256.0f;
+  constexpr float kNoFraction = 4194304.0f;  // 2^22
+  constexpr float kRounder = 12582912.0f;    // 1.5 x 2^23
+  if (v > -kNoFraction && v < kNoFraction) return static_cast<long long>((v + kRounder) - kRounder);
+  return static_cast<long long>(std::nearbyint(v));
 }
 
-// Adds a 1/256-pixel offset to a whole coordinate and its fraction.
+// Adds a 1/256-pixel offset to a whole coordinate and its fraction: the
+// offset's whole part rounded down (an arithmetic shift) and its remainder
+// from 0 to 255, which carries a pixel once the fraction reaches 256.
 long long Advance(int whole, std::uint8_t& fraction, long long offset) {
-  long long pixels = offset / 256;
-  long long remainder = offset % 256;
-  if (remainder < 0) {  // the whole part is rounded down
-    remainder += 256;
-    --pixels;
-  }
-  const long long sum = fraction + remainder;
-  if (sum >= 256) ++pixels;
+  const long long sum = fraction + (offset & 255);
   fraction = static_cast<std::uint8_t>(sum & 255);
-  return whole + pixels;
+  return whole + (offset >> 8) + (sum >> 8);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "screen/graphics_surface.h"
@@ -66,6 +69,48 @@ TEST(DrawLine, ClippedAtTheEdgesWithTheStyleRunningThroughTheHiddenPart) {
 
   s.DrawLine({-100, 7}, {1000, 7});
   EXPECT_EQ(testing::CountColour(s, 1), 3 + 640);
+}
+
+// A line that runs off the screen shows the inside pixels of the whole
+// line, traced end to end here by the error-term rule, whichever edges it
+// crosses and at whatever slope; the style runs on through the hidden part.
+TEST(DrawLine, CutLinesShowTheInsideOfTheWholeLine) {
+  const auto whole_line = [](Point from, Point to, std::uint16_t style) {
+    if (to.x < from.x) std::swap(from, to);
+    const int dx = to.x - from.x;
+    const int dy = std::abs(to.y - from.y);
+    const int step_y = to.y < from.y ? -1 : 1;
+    const bool x_major = dy < dx;
+    const int major = x_major ? dx : dy;
+    const int minor = x_major ? dy : dx;
+    PixelSet lit;
+    int x = from.x;
+    int y = from.y;
+    int e = 4 * minor - major;
+    for (int i = 0; i <= major; ++i) {
+      const bool on = (style & 0x8000) != 0;
+      style = static_cast<std::uint16_t>((style << 1) | (style >> 15));
+      if (on && x >= 0 && x < 640 && y >= 0 && y < 200) lit.insert({x, y});
+      const bool minor_step = e >= 0;
+      e += minor_step ? 4 * (minor - major) : 4 * minor;
+      x += x_major || minor_step ? 1 : 0;
+      y += !x_major || minor_step ? step_y : 0;
+    }
+    return lit;
+  };
+  std::mt19937 random(20261224);
+  const auto pick = [&random](int from, int to) {
+    return std::uniform_int_distribution<int>(from, to)(random);
+  };
+  for (int round = 0; round < 400; ++round) {
+    const Point from{pick(-700, 1300), pick(-300, 500)};
+    const Point to{pick(-700, 1300), pick(-300, 500)};
+    const std::uint16_t style = round % 2 == 0 ? kSolid : kDashDot;
+    GraphicsSurface s = SurfaceInMode(2);
+    s.DrawLine(from, to, {}, style);
+    ASSERT_EQ(LitPixels(s), whole_line(from, to, style))
+        << from.x << "," << from.y << " to " << to.x << "," << to.y;
+  }
 }
 
 TEST(DrawBox, SidesInOrderWithTheStyleRunningOn) {
@@ -156,7 +201,7 @@ TEST(GraphicsSurface, PointsBeyondSixteenBitsOverflow) {
   EXPECT_EQ(testing::ErrorOf([&] { s.DrawLine({-32768, 0}, {32767, 0}); }), 0);
 }
 
-TEST(GraphicsSurface, RevisionCountsPixelChangesOnly) {
+TEST(GraphicsSurface, RevisionMovesOnlyForDrawingThatReachesTheScreen) {
   GraphicsSurface s = SurfaceInMode(2);
   const auto before = s.revision();
   s.DrawLine({-10, -10}, {-5, -5});
