@@ -129,21 +129,14 @@ class GraphicsSurface {
   bool Inside(int x, int y) const;
   void Plot(int x, int y, std::uint8_t colour) {
     if (!keeps_pixels_ || !Inside(x, y)) return;
-    const std::size_t i = static_cast<std::size_t>(y * width() + x);
-    bool changed = pixels_[i] != colour;
-    pixels_[i] = colour;
-    if (text_shown_) changed |= MarkDrawnOverText(x, y);
-    if (changed) ++revision_;
+    pixels_[static_cast<std::size_t>(y * width() + x)] = colour;
+    if (text_shown_) MarkDrawnOverText(x, y);
+    ++revision_;
   }
-  // Records that pixel (x, y) was drawn after its cell's text; true when
-  // it was not so before.
-  bool MarkDrawnOverText(int x, int y) {
-    std::uint8_t& bits =
-        drawn_over_text_[static_cast<std::size_t>(y * kTextColumns + x / kCellWidth)];
-    const auto bit = static_cast<std::uint8_t>(0x80 >> (x % kCellWidth));
-    const bool fresh = (bits & bit) == 0;
-    bits |= bit;
-    return fresh;
+  // Records that pixel (x, y) was drawn after its cell's text.
+  void MarkDrawnOverText(int x, int y) {
+    drawn_over_text_[static_cast<std::size_t>(y * kTextColumns + x / kCellWidth)] |=
+        static_cast<std::uint8_t>(0x80 >> (x % kCellWidth));
   }
   // Pixels left to right of one row, already inside the screen.
   void FillSpan(int y, int left, int right, std::uint8_t colour);
