@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
@@ -48,8 +49,8 @@ void PipeHost::ComposeScreen(const TextScreen& text) {
 }
 
 bool PipeHost::PatchRow(std::span<const Cell> cells, std::size_t r) {
-  // Eight cells are 24 bytes, three words: compared as such, and only the
-  // cells of a group that differs are looked at one by one.
+  // Eight cells are 24 bytes, three words, and their text one word: a group
+  // of cells is compared, and its text written, a word at a time.
   constexpr std::size_t kGroup = 8;
   constexpr std::size_t kGroupBytes = kGroup * sizeof(Cell);
   static_assert(kTextColumns % kGroup == 0 && kGroupBytes % 8 == 0);
@@ -59,17 +60,30 @@ bool PipeHost::PatchRow(std::span<const Cell> cells, std::size_t r) {
   bool changed = false;
   for (std::size_t group = 0; group < kTextColumns; group += kGroup) {
     const std::size_t at = group * sizeof(Cell);
-    std::array<std::uint64_t, 3> a;
-    std::array<std::uint64_t, 3> b;
-    std::memcpy(a.data(), now + at, kGroupBytes);
-    std::memcpy(b.data(), kept + at, kGroupBytes);
-    if (a == b) continue;
-    for (std::size_t c = group; c < group + kGroup; ++c) {
-      const Utf8Glyph& g = GlyphOf(cells[c]);
-      if (g.length != 1) return false;
-      changed |= line[c] != g.bytes[0];
-      line[c] = g.bytes[0];
+    std::uint64_t differ = 0;
+    for (std::size_t word = at; word < at + kGroupBytes; word += 8) {
+      std::uint64_t a = 0;
+      std::uint64_t b = 0;
+      std::memcpy(&a, now + word, 8);
+      std::memcpy(&b, kept + word, 8);
+      differ |= a ^ b;
     }
+    if (differ == 0) continue;
+    // The group's eight glyphs, as the word the eight bytes make in memory,
+    // if each is one byte.
+    std::uint64_t bytes = 0;
+    bool wide = false;
+    for (std::size_t c = 0; c < kGroup; ++c) {
+      const Utf8Glyph& g = GlyphOf(cells[group + c]);
+      wide |= g.length != 1;
+      const std::size_t shift = std::endian::native == std::endian::little ? 8 * c : 56 - 8 * c;
+      bytes |= std::uint64_t{static_cast<unsigned char>(g.bytes[0])} << shift;
+    }
+    if (wide) return false;
+    std::uint64_t before = 0;
+    std::memcpy(&before, line + group, 8);
+    changed |= before != bytes;
+    std::memcpy(line + group, &bytes, 8);
     std::memcpy(kept + at, now + at, kGroupBytes);
   }
   screen_changed_ |= changed;
