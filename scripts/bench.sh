@@ -5,7 +5,8 @@
 #
 #   scripts/bench.sh [ROW...]
 #
-# Rows: startup memory formats drawing pipe soak terminal (all by default).
+# Rows: startup memory formats drawing pipe soak terminal arithmetic (all by
+# default).
 # Whole-process figures come from tools/bench/paired_runs.py (CPU from the
 # kernel's accounting, A B A B ..., the median of the ratios; memory as
 # VmHWM at the first wait); the others from vornekal-bench (Google
@@ -15,7 +16,7 @@ cd "$(dirname "$0")/.."
 
 dir=build-bench
 rows=("$@")
-[ ${#rows[@]} -gt 0 ] || rows=(startup memory formats drawing pipe soak terminal)
+[ ${#rows[@]} -gt 0 ] || rows=(startup memory formats drawing pipe soak terminal arithmetic)
 
 mkdir -p "$dir"
 if ! { cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DVORNEKAL_TESTS=OFF &&
@@ -69,7 +70,7 @@ for r in "${rows[@]}"; do
         "$dir/vornekal" 'Desired Calculation?' 'hello-world at its wait' "$dir/vornekal-hello" \
         'Hello' 'at most 1.5x'
       ;;
-    formats | drawing | terminal)
+    formats | drawing | terminal | arithmetic)
       bench_rows "$r"
       ;;
     pipe)
@@ -99,7 +100,7 @@ print(f'| soak, per key (1,000,000 random keys, every wait checked), us | {ratio
       f'| | \`{sys.argv[3]}\` |')" "$out" "$keys" "$dir/vornekal-soak --keys 1000000"
       ;;
     *)
-      echo "bench.sh: no row '$r' (rows: startup memory formats drawing pipe soak terminal)" >&2
+      echo "bench.sh: no row '$r' (rows: startup memory formats drawing pipe soak terminal arithmetic)" >&2
       exit 2
       ;;
   esac

@@ -9,7 +9,8 @@ GROUP is one of:
   drawing   every benchmark named for its surface (".../640xH") beside the
             memset of that surface (BM_MemsetSurface/640xH);
   terminal  every benchmark with a "bytes" counter beside its "least"
-            counter (the fewest bytes that could show the same change).
+            counter (the fewest bytes that could show the same change);
+  arithmetic the software extended arithmetic beside the x87's.
 """
 import json
 import re
@@ -22,6 +23,13 @@ FORMAT_PAIRS = [
      "BM_SnprintfF", "at most 0.6x"),
     ('the former digit source alone, `snprintf("%.15e")`, 8 values', "BM_SnprintfE",
      '`snprintf("%.7G")`', "BM_SnprintfG", ""),
+]
+
+ARITHMETIC_PAIRS = [
+    ("`Ext80` multiply and add, 8 values", "BM_MultiplyAddExt80", "x87 `long double`",
+     "BM_MultiplyAddX87", ""),
+    ("`Ext80` RL current with its power, 8 times", "BM_RlCurrentExt80",
+     "x87 `long double` and `powl`", "BM_RlCurrentX87", ""),
 ]
 
 GOALS = {"BM_TitlePicture": "at most 40x", "Braille": "at most 30x",
@@ -54,8 +62,9 @@ def row(what, figure, baseline_what, baseline, unit, goal_text, cmd):
 def main():
     path, group = sys.argv[1:]
     runs = medians(path)
-    if group == "formats":
-        for what, name, base_what, base, goal_text in FORMAT_PAIRS:
+    if group in ("formats", "arithmetic"):
+        pairs = FORMAT_PAIRS if group == "formats" else ARITHMETIC_PAIRS
+        for what, name, base_what, base, goal_text in pairs:
             if name in runs and base in runs:
                 row(what, runs[name]["cpu_time"], base_what, runs[base]["cpu_time"], "ns",
                     goal_text, command(name, base))
