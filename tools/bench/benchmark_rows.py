@@ -69,7 +69,7 @@ def main():
                 row(what, runs[name]["cpu_time"], base_what, runs[base]["cpu_time"], "ns",
                     goal_text, command(name, base))
     elif group == "drawing":
-        for name, b in runs.items():
+        for name, b in sorted(runs.items()):
             m = re.fullmatch(r"(BM_\w+)/(?:(\w+)_)?(640x\d+)", name)
             if not m or m.group(1) == "BM_MemsetSurface":
                 continue
@@ -80,7 +80,7 @@ def main():
             row(what, b["cpu_time"], f"`memset` of the {m.group(3)} surface",
                 runs[base]["cpu_time"], "ns", goal(name), command(name, base))
     elif group == "terminal":
-        for name, b in runs.items():
+        for name, b in sorted(runs.items()):
             if "bytes" not in b:
                 continue
             least = b.get("least", 0)
