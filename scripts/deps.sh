@@ -2,12 +2,14 @@
 # Installs the Debian packages a task needs, when any is missing and we may
 # install (root, or sudo without a password). Safe to run every time.
 #
-#   scripts/deps.sh [run|test]
+#   scripts/deps.sh [run|test|web|web-test]
 #
 # run (the default): what building and starting the program needs, for
 #   scripts/run.sh.
 # test: that, and what the tests, the fuzzers and the benchmarks need, for
 #   scripts/test.sh.
+# web: what the browser version needs, for scripts/web.sh; web-test: that,
+#   and what the tests need, for scripts/web.sh --test.
 set -euo pipefail
 
 task=${1:-run}
@@ -23,8 +25,18 @@ case "$task" in
     # with its sanitizer runtimes for the fuzzers.
     required+=(libgtest-dev python3 libbenchmark-dev clang libclang-rt-dev)
     ;;
+  web | web-test)
+    # Emscripten with its prebuilt libraries, and the console fonts that go
+    # into the page's bundle.
+    required+=(emscripten console-setup-linux python3)
+    # GoogleTest's sources (built for Node), the browser and the driver's
+    # websocket module.
+    if [ "$task" = web-test ]; then
+      required+=(googletest chromium python3-websocket)
+    fi
+    ;;
   *)
-    echo "usage: scripts/deps.sh [run|test]" >&2
+    echo "usage: scripts/deps.sh [run|test|web|web-test]" >&2
     exit 2
     ;;
 esac

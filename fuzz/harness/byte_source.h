@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+
+#include "base/bit_cast.h"
 
 namespace vk::fuzz {
 
@@ -22,7 +23,7 @@ class ByteSource {
     const std::size_t n = std::min(raw.size(), bytes_.size());
     std::memcpy(raw.data(), bytes_.data(), n);
     bytes_.remove_prefix(n);
-    return std::bit_cast<T>(raw);
+    return BitCast<T>(raw);
   }
   std::uint8_t Byte() { return Take<std::uint8_t>(); }
   bool empty() const { return bytes_.empty(); }

@@ -37,12 +37,29 @@ int Magnitude(double value) {
   return std::atoi(std::strchr(text, 'e') + 1) + 1;
 }
 
+namespace {
+
+// 10^n by squaring, in long double: where long double is wider than the
+// C library's powl (binary128 with a double powl, as in WebAssembly),
+// powl would lose the tiny powers of the subnormal doubles.
+long double PowerOfTen(int n) {
+  long double result = 1;
+  long double square = 10;
+  for (int m = n < 0 ? -n : n; m != 0; m /= 2) {
+    if (m % 2 != 0) result *= square;
+    square *= square;
+  }
+  return n < 0 ? 1 / result : result;
+}
+
+}  // namespace
+
 long double HalfUnitAt(double value, int last_power) {
-  if (value == 0) return 0.5L * std::pow(10.0L, static_cast<long double>(last_power));
+  if (value == 0) return 0.5L * PowerOfTen(last_power);
   const int sixteenth = Magnitude(value) - 16;
   const int coarser = std::max(last_power, sixteenth);
-  long double bound = 0.5L * std::pow(10.0L, static_cast<long double>(coarser));
-  if (last_power > sixteenth) bound += 0.5L * std::pow(10.0L, static_cast<long double>(sixteenth));
+  long double bound = 0.5L * PowerOfTen(coarser);
+  if (last_power > sixteenth) bound += 0.5L * PowerOfTen(sixteenth);
   // Slack for the long double powers, far below any digit.
   return bound * (1 + 1e-12L);
 }

@@ -1,8 +1,10 @@
 #include "format/to_number.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -23,6 +25,27 @@ int HexDigit(char c) {
 }
 
 int OctalDigit(char c) { return c >= '0' && c <= '7' ? c - '0' : -1; }
+
+// The double nearest to a decimal text of the form 0.ddd...e-nnn; false
+// when the text is out of a double's range either way.
+bool NearestDouble(const std::string& text, double& value) {
+#if defined(__cpp_lib_to_chars)
+  // from_chars rounds correctly and, unlike strtod, ignores the locale.
+  return std::from_chars(text.data(), text.data() + text.size(), value).ec !=
+         std::errc::result_out_of_range;
+#else
+  // A standard library without a floating-point from_chars (the web
+  // toolchain's): its strtod rounds correctly too, and the program never
+  // changes the locale from "C", whose decimal point the text uses.
+  // It reports a subnormal result as a range error too, which from_chars
+  // does not: only zero and infinity are out of range.
+  errno = 0;
+  const double v = std::strtod(text.c_str(), nullptr);
+  if (errno == ERANGE && (v == 0 || std::isinf(v))) return false;
+  value = v;
+  return true;
+#endif
+}
 
 class Scanner {
  public:
@@ -144,9 +167,7 @@ class Scanner {
     const long long magnitude = static_cast<long long>(mantissa.size()) - point_shift + exponent;
     const std::string clean = "0." + mantissa + "e" + std::to_string(magnitude);
     double value = 0;
-    // from_chars rounds correctly and, unlike strtod, ignores the locale.
-    if (std::from_chars(clean.data(), clean.data() + clean.size(), value).ec ==
-        std::errc::result_out_of_range) {
+    if (!NearestDouble(clean, value)) {
       if (magnitude > 0) {
         result_.error = ErrorCode::kOverflow;
         return;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/bit_cast.h"
 #include "base/real.h"
 #include "format/picture_format.h"
 #include "format/plain_format.h"
@@ -200,7 +200,7 @@ TEST(FormatIdentity, PlainOfFloatsAsBefore) {
   for (std::uint64_t b = 7; b < (1ull << 32); b += kFloatStride) {
     const auto bits = static_cast<std::uint32_t>(b);
     if (!IsFinite(bits)) continue;
-    const Real v = std::bit_cast<Real>(bits);
+    const Real v = BitCast<Real>(bits);
     const std::string expected = reference::Plain(v, 7, 'E');
     ASSERT_EQ(FormatPlain(v), expected) << "bits " << std::hex << bits;
     ++compared;
@@ -213,7 +213,7 @@ TEST(FormatIdentity, PicturesOfFloatsAsBefore) {
   for (std::uint64_t b = 11; b < (1ull << 32); b += 2 * kFloatStride) {
     const auto bits = static_cast<std::uint32_t>(b);
     if (!IsFinite(bits)) continue;
-    const double v = std::bit_cast<Real>(bits);
+    const double v = BitCast<Real>(bits);
     const std::string_view shape = kPictures[picture++ % kPictures.size()];
     const std::string expected = reference::Using(shape, v, NumberKind::kReal);
     ASSERT_EQ(FormatUsing(shape, v, NumberKind::kReal), expected)
@@ -231,7 +231,7 @@ TEST(FormatIdentity, DoublesAsBefore) {
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
     z ^= z >> 31;
-    double v = std::bit_cast<double>(z);
+    double v = BitCast<double>(z);
     if (i % 2 == 1) v = std::ldexp(std::fabs(v) / std::exp2(std::ilogb(v)), i % 80 - 40);
     if (!std::isfinite(v)) continue;
     ASSERT_EQ(FormatPlainDouble(v), reference::Plain(v, 16, 'D')) << std::hexfloat << v;

@@ -1,11 +1,11 @@
 #include "host/window/window_view.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "host/raster/changed_area.h"
 #include "host/window/window_destroyed.h"
 
 namespace vk {
@@ -28,26 +28,10 @@ int FitScale() {
       1, std::min(usable.w / kWidestPicture, (usable.h - kFrameAllowance) / kTallestPicture));
 }
 
-// The smallest rectangle holding every pixel that differs; nothing when the
-// pictures are the same.
 std::optional<SDL_Rect> Changed(const RgbImage& before, const RgbImage& after) {
-  const std::size_t line_bytes = static_cast<std::size_t>(after.width) * 3;
-  int top = -1, bottom = -1, left = after.width, right = -1;
-  for (int y = 0; y < after.height; ++y) {
-    const std::uint8_t* a = before.bytes.data() + before.Offset(0, y);
-    const std::uint8_t* b = after.bytes.data() + after.Offset(0, y);
-    if (std::memcmp(a, b, line_bytes) == 0) continue;
-    if (top < 0) top = y;
-    bottom = y;
-    for (int x = 0; x < after.width; ++x) {
-      if (std::memcmp(a + 3 * x, b + 3 * x, 3) != 0) {
-        left = std::min(left, x);
-        right = std::max(right, x);
-      }
-    }
-  }
-  if (top < 0) return std::nullopt;
-  return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+  const std::optional<PixelRect> area = ChangedArea(before, after);
+  if (!area) return std::nullopt;
+  return SDL_Rect{area->x, area->y, area->width, area->height};
 }
 
 }  // namespace

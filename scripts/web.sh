@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The browser version of Vornekal.
+#
+#   scripts/web.sh [--port N]  builds, then serves the site on
+#                              http://127.0.0.1:8080/ (or port N) until Ctrl-C
+#   scripts/web.sh --build     builds the site into build-web/site/ and the
+#                              Node build of the headless tool,
+#                              build-web/vornekal-snap.js
+#   scripts/web.sh --test      builds the tests for Node as well and runs them:
+#                              the unit tests under Node, the web build's
+#                              numbers against the native vornekal-snap, and
+#                              the page in headless Chromium
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode=serve
+port=8080
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --build) mode=build ;;
+    --test) mode=test ;;
+    --port)
+      [ $# -ge 2 ] || { echo "web.sh: --port takes a number" >&2; exit 2; }
+      port=$2
+      shift
+      ;;
+    -h | --help)
+      sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'
+      exit 0
+      ;;
+    *)
+      echo "web.sh: unknown option $1 (try --help)" >&2
+      exit 2
+      ;;
+  esac
+  shift
+done
+case "$port" in '' | *[!0-9]*) echo "web.sh: --port takes a number" >&2; exit 2 ;; esac
+
+if [ "$mode" = test ]; then scripts/deps.sh web-test; else scripts/deps.sh web; fi
+
+# A node other than Debian's (NodeSource's) does not see Debian's acorn,
+# which emscripten's optimizer needs.
+if [ -d /usr/share/nodejs ]; then export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}; fi
+node=$(command -v node)
+tests=OFF
+if [ "$mode" = test ]; then tests=ON; fi
+# The emulator runs the Node programs for CTest; emcmake's own choice of
+# flags makes a recent Node refuse to start.
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DVORNEKAL_TESTS=$tests \
+  "-DCMAKE_CROSSCOMPILING_EMULATOR=$node;--no-experimental-fetch" \
+  > /dev/null 2> >(grep -v '^configure: ' >&2)
+if [ "$mode" = test ]; then
+  cmake --build build-web -j"$(nproc)" >/dev/null
+else
+  cmake --build build-web -j"$(nproc)" --target vornekal-web vornekal-snap >/dev/null
+fi
+echo "Built build-web/site/ and build-web/vornekal-snap.js"
+
+case "$mode" in
+  build) ;;
+  serve)
+    echo "Vornekal in a browser: http://127.0.0.1:$port/  (Ctrl-C stops the server)"
+    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/site
+    ;;
+  test)
+    # Every unit test but the install check, which installs a native build.
+    ctest --test-dir build-web --output-on-failure -j"$(nproc)" -E '^install_check$'
+    # The native tool to compare with.
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build -j"$(nproc)" --target vornekal-snap >/dev/null
+    python3 tests/web/numbers_differential.py build/vornekal-snap build-web/vornekal-snap.js \
+      --cases 100 --seed 20261224
+    # Debian's python3-websocket is for Debian's python3.
+    /usr/bin/python3 tests/web/page_test.py build-web/site build/vornekal-snap
+    ;;
+esac

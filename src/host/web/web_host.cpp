@@ -1,0 +1,129 @@
+#include "host/web/web_host.h"
+
+#include <emscripten.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "host/cp437.h"
+#include "host/local_clock.h"
+#include "host/raster/render_display.h"
+
+namespace vk {
+namespace {
+
+// The page's side (web/page.js): keys typed but not yet read, the canvas,
+// the blinking cursor and the state that tests read.
+
+// A key as the page queues it: a Unicode character, or a PC key with its
+// code and scan code from kPcKey up; -1 when none is queued.
+constexpr int kPcKey = 0x110000;
+EM_JS(int, vk_page_take_key, (), { return vkPage.takeKey(); });
+// Resolves at the next keydown (or character typed on a touch keyboard).
+EM_ASYNC_JS(void, vk_page_key_arrival, (), { await vkPage.keyArrival(); });
+EM_ASYNC_JS(void, vk_page_sleep, (double ms), { await vkPage.sleep(ms); });
+// 0 for a key wait, 1 for a pause.
+EM_JS(void, vk_page_wait_begins, (int pause), { vkPage.waitBegins(pause); });
+EM_JS(void, vk_page_bell, (), { vkPage.bell(); });
+// Puts `rgba` at (x, y) on a canvas of width by height, and blinks the
+// cursor's rectangle between its two pictures (none when cursor_width is 0).
+EM_JS(void, vk_page_paint,
+      (int width, int height, int x, int y, int w, int h, const std::uint8_t* rgba, int cursor_x,
+       int cursor_y, int cursor_width, int cursor_height, const std::uint8_t* cursor_on,
+       const std::uint8_t* cursor_off),
+      {
+        vkPage.paint(width, height, x, y, w, h, rgba, cursor_x, cursor_y, cursor_width,
+                     cursor_height, cursor_on, cursor_off);
+      });
+
+// Part of a picture as the canvas takes it: four bytes a pixel, opaque.
+std::vector<std::uint8_t> Rgba(const RgbImage& picture, const PixelRect& part) {
+  std::vector<std::uint8_t> out;
+  out.reserve(static_cast<std::size_t>(part.width) * static_cast<std::size_t>(part.height) * 4);
+  for (int y = part.y; y < part.y + part.height; ++y) {
+    for (int x = part.x; x < part.x + part.width; ++x) {
+      const std::size_t i = picture.Offset(x, y);
+      out.insert(out.end(), {picture.bytes[i], picture.bytes[i + 1], picture.bytes[i + 2], 255});
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+WebHost::WebHost(WebOptions options, FileLocator files, ConsoleFonts& fonts)
+    : options_(std::move(options)), files_(std::move(files)), fonts_(fonts) {}
+
+void WebHost::Show(const Display& display) {
+  const CellFont* font = fonts_.ForHeight(display.surface.mode().cell_height);
+  if (font == nullptr) throw std::runtime_error("no console font for this display mode");
+  RgbImage picture = RenderDisplay(display, *font, true);
+
+  // The cursor's rectangle is where the pictures with and without it
+  // differ; the page blinks it on its own, so that a wait wakes nothing here.
+  std::optional<PixelRect> cursor;
+  std::vector<std::uint8_t> cursor_on, cursor_off;
+  if (!options_.steady && display.text.cursor_visible()) {
+    const RgbImage without = RenderDisplay(display, *font, false);
+    cursor = ChangedArea(picture, without);
+    if (cursor) {
+      cursor_on = Rgba(picture, *cursor);
+      cursor_off = Rgba(without, *cursor);
+    }
+  }
+
+  // Only what changed is painted, and the old cursor's cells with it: the
+  // canvas may show them in the blink's off phase.
+  std::optional<PixelRect> part;
+  if (picture.width != shown_.width || picture.height != shown_.height) {
+    part = PixelRect{0, 0, picture.width, picture.height};
+  } else {
+    part = ChangedArea(shown_, picture);
+    if (cursor_) part = part ? Union(*part, *cursor_) : *cursor_;
+  }
+  if (!part && !cursor) return;
+  const PixelRect paint = part.value_or(PixelRect{});
+  const std::vector<std::uint8_t> rgba = Rgba(picture, paint);
+  const PixelRect blink = cursor.value_or(PixelRect{});
+  vk_page_paint(picture.width, picture.height, paint.x, paint.y, paint.width, paint.height,
+                rgba.data(), blink.x, blink.y, blink.width, blink.height, cursor_on.data(),
+                cursor_off.data());
+  shown_ = std::move(picture);
+  cursor_ = cursor;
+}
+
+Key WebHost::NextKey() {
+  vk_page_wait_begins(0);
+  for (;;) {
+    const int k = vk_page_take_key();
+    if (k < 0) {
+      vk_page_key_arrival();
+    } else if (k >= kPcKey) {
+      return Key{static_cast<std::uint8_t>((k - kPcKey) >> 8),
+                 static_cast<std::uint8_t>((k - kPcKey) & 0xFF)};
+    } else if (const std::optional<std::uint8_t> code = UnicodeToCp437(static_cast<char32_t>(k))) {
+      return keys::Char(*code);
+    }
+    // A character code page 437 cannot show is not a key of the PC.
+  }
+}
+
+MonotonicTime WebHost::Now() { return std::chrono::steady_clock::now().time_since_epoch(); }
+
+void WebHost::SleepUntil(MonotonicTime deadline) {
+  vk_page_wait_begins(1);
+  for (MonotonicTime now = Now(); now < deadline; now = Now()) {
+    // Rounded up, so that the timer never fires just before its time.
+    vk_page_sleep(std::ceil(std::chrono::duration<double, std::milli>(deadline - now).count()));
+  }
+}
+
+LocalTime WebHost::Clock() { return options_.clock ? *options_.clock : CurrentLocalTime(); }
+
+void WebHost::Bell() { vk_page_bell(); }
+
+}  // namespace vk

@@ -1,0 +1,45 @@
+// The browser front end: the picture goes to the page's canvas, keys come
+// from the page's key events, and every wait gives the browser its thread
+// back (the program is suspended at a key wait or a pause and resumed by a
+// keydown or a timer), so that a wait costs nothing.
+#pragma once
+
+#include <optional>
+
+#include "host/file_locator.h"
+#include "host/host.h"
+#include "host/raster/changed_area.h"
+#include "host/raster/console_fonts.h"
+#include "host/raster/rgb_image.h"
+
+namespace vk {
+
+struct WebOptions {
+  // The clock stands still here, as vornekal-snap --clock makes it.
+  std::optional<LocalTime> clock;
+  // No blinking: the cursor stays drawn, as vornekal-snap --png draws it.
+  bool steady = false;
+};
+
+class WebHost : public Host {
+ public:
+  WebHost(WebOptions options, FileLocator files, ConsoleFonts& fonts);
+
+  void Show(const Display& display) override;
+  Key NextKey() override;
+  MonotonicTime Now() override;
+  void SleepUntil(MonotonicTime deadline) override;
+  LocalTime Clock() override;
+  OpenedFile OpenFile(std::string_view name) override { return files_.Open(name); }
+  void Bell() override;
+
+ private:
+  WebOptions options_;
+  FileLocator files_;
+  ConsoleFonts& fonts_;
+  // What the canvas shows with the cursor drawn, and where the cursor is.
+  RgbImage shown_;
+  std::optional<PixelRect> cursor_;
+};
+
+}  // namespace vk
