@@ -64,14 +64,24 @@ case "$mode" in
     exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/site
     ;;
   test)
-    # Every unit test but the install check, which installs a native build.
-    ctest --test-dir build-web --output-on-failure -j"$(nproc)" -E '^install_check$'
+    # Each part runs whatever the others found; the status says whether all
+    # passed.
+    failed=()
+    # The unit tests, under Node: GoogleTest's, whose names hold a dot. The
+    # others run native programs (on a pseudo-terminal, installed).
+    ctest --test-dir build-web --output-on-failure -j"$(nproc)" -E '^[^.]*$' ||
+      failed+=("unit tests")
     # The native tool to compare with.
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build build -j"$(nproc)" --target vornekal-snap >/dev/null
     python3 tests/web/numbers_differential.py build/vornekal-snap build-web/vornekal-snap.js \
-      --cases 100 --seed 20261224
+      --cases 100 --seed 20261224 || failed+=("numbers against the native program")
     # Debian's python3-websocket is for Debian's python3.
-    /usr/bin/python3 tests/web/page_test.py build-web/site build/vornekal-snap
+    /usr/bin/python3 tests/web/page_test.py build-web/site build/vornekal-snap ||
+      failed+=("the page in Chromium")
+    if [ ${#failed[@]} -gt 0 ]; then
+      echo "web.sh: failed: $(IFS=,; echo "${failed[*]}")" >&2
+      exit 1
+    fi
     ;;
 esac

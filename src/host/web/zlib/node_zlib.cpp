@@ -16,25 +16,18 @@ enum class Op { kDeflate = 0, kInflate = 1, kGzip = 2, kGunzip = 3 };
 
 // The whole output in a buffer from malloc, or -1 (no Node, or bad data).
 // The heap may grow in malloc, so the views are taken after it.
+// clang-format off
 EM_JS(int, vk_node_zlib, (int op, int level, const void* source, int source_len, void** out_ptr), {
-  if (typeof require != = 'function') return -1;
+  if (typeof require !== 'function') return -1;
   let zlib;
-  try {
-    zlib = require('zlib');
-  } catch (e) {
-    return -1;
-  }
+  try { zlib = require('zlib'); } catch (e) { return -1; }
   const input = HEAPU8.slice(source, source + source_len);
   let result;
   try {
-    if (op == = 0)
-      result = zlib.deflateSync(input, {level : level});
-    else if (op == = 1)
-      result = zlib.inflateSync(input);
-    else if (op == = 2)
-      result = zlib.gzipSync(input, {level : level});
-    else
-      result = zlib.gunzipSync(input);
+    if (op === 0) result = zlib.deflateSync(input, {level: level});
+    else if (op === 1) result = zlib.inflateSync(input);
+    else if (op === 2) result = zlib.gzipSync(input, {level: level});
+    else result = zlib.gunzipSync(input);
   } catch (e) {
     return -1;
   }
@@ -43,6 +36,7 @@ EM_JS(int, vk_node_zlib, (int op, int level, const void* source, int source_len,
   HEAP32[out_ptr >> 2] = p;
   return result.length;
 });
+// clang-format on
 
 bool RunZlib(Op op, int level, const void* in, std::size_t in_len, std::string& out) {
   void* buffer = nullptr;
