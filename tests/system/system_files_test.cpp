@@ -50,7 +50,16 @@ class Watchdog {
   ~Watchdog() { alarm(0); }
 };
 
+// Node's file system, on which the web build's tests run, makes a regular
+// file where mkfifo asks for a FIFO.
+bool MakesFifos() {
+  const Folder f;
+  f.Fifo("probe");
+  return fs::is_fifo(f.path() / "probe");
+}
+
 TEST(SystemFiles, OnlyRegularFilesOpen) {
+  if (!MakesFifos()) GTEST_SKIP() << "this file system makes no FIFOs";
   const Watchdog watchdog;
   Folder f;
   f.File("TWIRE.LIB", "12,1,2,3,4\r\n");
@@ -111,6 +120,7 @@ Ended RunOn(const Folder& f, std::string_view keys) {
 }
 
 TEST(SystemFiles, AnythingButAFileEndsInTheTrap) {
+  if (!MakesFifos()) GTEST_SKIP() << "this file system makes no FIFOs";
   const Watchdog watchdog;
   struct Case {
     const char* what;
