@@ -29,10 +29,11 @@ constexpr char kTakeOver[] =
 // as meant. Then colours, cursor, autowrap and the shell's screen back.
 constexpr char kGiveBack[] = "\x18\x1b[0m\x1b[?25h\x1b[?7h\x1b[?1049l";
 
-// How long the give-back bytes may wait for room in the terminal's output:
-// a stalled line (an SSH connection gone quiet) must not hold the end up.
-// The modes are restored before, whatever happens to the bytes.
-constexpr int kGiveBackWaitMs = 250;
+// How long the take-over and give-back bytes may wait for room in the
+// terminal's output: a stalled line (an SSH connection gone quiet) must not
+// hold the end up, nor a handler with signals held back. The modes are set
+// apart from the bytes, whatever happens to them.
+constexpr int kBriefWaitMs = 250;
 
 // Every signal whose default action ends the process (the real-time
 // signals too, added at run time); the terminal is given back first.
@@ -102,16 +103,23 @@ bool WriteAll(int fd, const char* bytes, std::size_t size, int wait_ms) {
   return true;
 }
 
-// The give-back bytes, never blocking for longer than kGiveBackWaitMs: the
-// descriptor is made non-blocking for the write and then put back as it
-// was (it is shared with the shell).
-void WriteGiveBack() {
+// Bytes that may wait kBriefWaitMs at most: the descriptor is made
+// non-blocking for the write and then put back as it was (it is shared
+// with the shell).
+template <std::size_t n>
+void WriteBriefly(const char (&bytes)[n]) {
+  if (g_out_flags_changed) {
+    // A handler that came during another brief write: the descriptor does
+    // not block already, and its flags are kept.
+    WriteAll(g_shared.out_fd, bytes, n - 1, kBriefWaitMs);
+    return;
+  }
   const int flags = fcntl(g_shared.out_fd, F_GETFL);
   if (flags < 0) return;
   g_shared.out_flags = flags;
   g_out_flags_changed = true;
   fcntl(g_shared.out_fd, F_SETFL, flags | O_NONBLOCK);
-  WriteAll(g_shared.out_fd, kGiveBack, sizeof kGiveBack - 1, kGiveBackWaitMs);
+  WriteAll(g_shared.out_fd, bytes, n - 1, kBriefWaitMs);
   fcntl(g_shared.out_fd, F_SETFL, flags);
   g_out_flags_changed = false;
 }
@@ -120,14 +128,14 @@ void TakeOver() {
   // Marked first: a signal that comes in the middle gives back all the same.
   g_taken = true;
   tcsetattr(g_shared.in_fd, TCSANOW, &g_shared.raw);
-  WriteAll(g_shared.out_fd, kTakeOver, sizeof kTakeOver - 1, kGiveBackWaitMs);
+  WriteBriefly(kTakeOver);
 }
 
 void GiveBack() {
   if (!g_taken.exchange(false)) return;
   // The modes first: they cannot be held up by output that does not drain.
   tcsetattr(g_shared.in_fd, TCSANOW, &g_shared.found);
-  WriteGiveBack();
+  WriteBriefly(kGiveBack);
 }
 
 // Handlers run between any two instructions: they leave errno as they
@@ -144,6 +152,11 @@ void Wake() {
 
 bool IsFault(int signal) {
   return signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE || signal == SIGILL;
+}
+
+// The output's flags as found, should a brief write have been cut short.
+void RestoreOutputFlags() {
+  if (g_out_flags_changed) fcntl(g_shared.out_fd, F_SETFL, g_shared.out_flags);
 }
 
 // Ends the process by `signal` at once, as if no handler had been there.
@@ -167,10 +180,11 @@ void OnEndingSignal(int signal, siginfo_t* info, void*) {
     // back (its bytes waiting for room): the modes again, the output's
     // flags as found, and the end now.
     tcsetattr(g_shared.in_fd, TCSANOW, &g_shared.found);
-    if (g_out_flags_changed) fcntl(g_shared.out_fd, F_SETFL, g_shared.out_flags);
+    RestoreOutputFlags();
     EndBy(signal);
   }
   GiveBack();
+  RestoreOutputFlags();
   sigaction(signal, &g_shared.previous[signal], nullptr);
   // A fault comes back as soon as the faulting instruction runs again, now
   // to the previous handler (by default: the core dump) with its own
