@@ -165,6 +165,20 @@ DATA_FILE_OWN = {
 }
 
 
+# Terminal input: the first byte cuts it into reads (low 6 bits + 1 bytes
+# each; bit 6: a pause after each read).
+WHOLE, BYTE_BY_BYTE, PAUSED = b"\x3f", b"\x00", b"\x40"
+KEY_DECODER = {
+    "cursor_and_function_keys": WHOLE + b"\x1b[A\x1b[1;5C\x1bOP\x1b[15~\x1b[[A",
+    "split_sequences": BYTE_BY_BYTE + b"\x1b[3~\x1bOM\xc2\xb5\x1b[200~hi\x1b[201~",
+    "lone_escape_and_alt_bracket": PAUSED + b"\x1b",
+    "alt_bracket_then_digits": b"\x41" + b"\x1b[123\r",
+    "endless_parameters": WHOLE + b"\x1b[" + b"1" * 200,
+    "mouse_reports": WHOLE + b"\x1b[M !!x\x1b[<0;12;5Mx\x1b[32;12;5My",
+    "invalid_utf8": BYTE_BY_BYTE + b"\xff\xc3(\xed\xa0\x80\xe2\x89",
+}
+
+
 def write(name, seeds):
     folder = FUZZ / "corpus" / name
     folder.mkdir(parents=True, exist_ok=True)
@@ -190,6 +204,7 @@ def main():
     data_file.update(DATA_FILE_OWN)
     write("data_file_reader", data_file)
     write("turtle", TURTLE)
+    write("key_decoder", KEY_DECODER)
 
 
 if __name__ == "__main__":

@@ -28,6 +28,8 @@ void RunPictureFormat(std::string_view bytes);
 void RunDataFileReader(std::string_view bytes);
 // The bytes as a turtle string, in each graphics mode.
 void RunTurtle(std::string_view bytes);
+// Terminal input cut into reads, through the key decoder.
+void RunKeyDecoder(std::string_view bytes);
 
 struct Harness {
   std::string_view name;  // as the folders under fuzz/corpus and fuzz/regressions

@@ -1,0 +1,3 @@
+#include "harness/fuzz_target.h"
+
+VK_FUZZ_TARGET(vk::fuzz::RunKeyDecoder)
