@@ -72,6 +72,11 @@ void FakeTerminal::Put(char32_t glyph) {
   column_ = column_ == columns_ ? 0 : column_ + 1;
 }
 
+void FakeTerminal::Erase(int count) {
+  const auto from = cells_.begin() + (row_ - 1) * columns_ + (column_ - 1);
+  std::fill(from, from + count, FakeCell{U' ', fg_, bg_});
+}
+
 void FakeTerminal::Sequence(std::string_view params, char final_byte) {
   const bool private_mode = !params.empty() && params[0] == '?';
   if (private_mode) {
@@ -104,6 +109,13 @@ void FakeTerminal::Sequence(std::string_view params, char final_byte) {
     case 'J':
       if (Or(n, 0, 0) != 2) Error("partial erase");
       std::fill(cells_.begin(), cells_.end(), FakeCell{U' ', fg_, bg_});
+      break;
+    case 'K':  // to the end of the line, in the colours in force
+      if (Or(n, 0, 0) != 0) Error("erase of more than the line's end");
+      if (Known()) Erase(columns_ - column_ + 1);
+      break;
+    case 'X':  // n cells from the cursor, which stays
+      if (Known()) Erase(std::min(Or(n, 0, 1), columns_ - column_ + 1));
       break;
     case 'm':
       for (int code : n) {

@@ -36,6 +36,9 @@ class FakeTerminal {
  private:
   void Sequence(std::string_view params, char final_byte);
   void Put(char32_t glyph);
+  // Blanks `count` cells from the cursor in the colours in force (erasing
+  // terminals fill with the background colour set), leaving the cursor.
+  void Erase(int count);
   void Error(const std::string& what) { errors_.push_back(what); }
   bool Known();
 

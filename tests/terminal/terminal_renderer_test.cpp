@@ -7,6 +7,7 @@
 
 #include "host/cp437.h"
 #include "host/terminal/braille_cell.h"
+#include "host/terminal/frame_composer.h"
 #include "terminal/fake_terminal.h"
 
 namespace vk {
@@ -100,10 +101,10 @@ TEST(TerminalRenderer, EchoedKeystrokeSendsOnlyItsCell) {
   FakeTerminal t(80, 25);
   Show(r, d, t);
   for (char key : std::string("12.5")) {
-    d.text.Put(static_cast<std::uint8_t>(key), 7);
-    const std::string bytes = Show(r, d, t);
-    EXPECT_LT(bytes.size(), 64u) << key;
-    EXPECT_LE(bytes.size(), 20u) << key;  // in practice: the glyph and little else
+    // Typed in the text colour where the cursor stands: the glyph alone,
+    // which leaves the cursor where the next key goes.
+    d.text.Put(static_cast<std::uint8_t>(key), d.surface.foreground());
+    EXPECT_EQ(Show(r, d, t), std::string(1, key));
     ExpectShowsText(t, d.text);
   }
   // Backspace: one cell blanked, the cursor one back.
@@ -269,6 +270,92 @@ TEST(TerminalRenderer, GraphicsDrawnOverTextShowOnceTheyCoverTheCell) {
   Write(d.text, 9, 28, "\xBA", 15);  // written again, on top
   Show(r, d, t);
   EXPECT_EQ(t.at(9, 28).glyph, U'║');
+}
+
+// The terminal shows exactly the composed frame: each glyph, the colour of
+// each glyph that is not a blank, and every background.
+void ExpectShowsFrame(const FakeTerminal& t, const Display& d) {
+  FrameComposer composer;
+  const std::vector<TerminalCell>& frame = composer.Compose(d);
+  for (std::size_t i = 0; i < frame.size(); ++i) {
+    const int row = static_cast<int>(i) / 80 + 1;
+    const int column = static_cast<int>(i) % 80 + 1;
+    const test::FakeCell& shown = t.at(row, column);
+    ASSERT_EQ(shown.glyph, frame[i].glyph) << row << "," << column;
+    ASSERT_EQ(FakeTerminal::PcColour(shown.bg), frame[i].bg) << row << "," << column;
+    if (!IsBlank(frame[i])) {
+      ASSERT_EQ(FakeTerminal::PcColour(shown.fg), frame[i].fg) << row << "," << column;
+    }
+  }
+}
+
+// A new screen after another costs no more than drawing it on a terminal
+// cleared beforehand: the bytes of a clear, its text and the moves between;
+// never a blank for a cell the clear blanked.
+TEST(TerminalRenderer, NewScreenCostsNoMoreThanAClearAndItsText) {
+  Display d;
+  d.surface.SetScreenMode(9);
+  d.text.Clear(25);
+  d.surface.SetColors(15, 1);
+  d.surface.DrawBox({10, 20}, {630, 50});
+  d.surface.FillBox({12, 82}, {308, 99}, 2);
+  for (int row = 6; row <= 21; ++row) Write(d.text, row, 5, "  12   Some calculation", 15);
+  TerminalRenderer r;
+  FakeTerminal t(80, 25);
+  Show(r, d, t);
+
+  d.text.Clear(25);
+  d.surface.Clear();
+  Write(d.text, 2, 15, "Value of Product of Inductance and Capacitance", 15);
+  Write(d.text, 6, 5, "Please enter the Frequency?", 15);
+  d.text.SetCursorVisible(true);
+  const std::string change = Show(r, d, t);
+  ExpectShowsFrame(t, d);
+
+  TerminalRenderer fresh;
+  FakeTerminal cleared(80, 25);
+  const std::string drawn = Show(fresh, d, cleared);
+  EXPECT_LE(change.size(), drawn.size());
+  EXPECT_LT(change.size(), 100u);
+}
+
+// Random screens of painted boxes, lines and text in the colour modes, each
+// drawn over the last: the terminal always shows the composed frame, with
+// blanks of every background erased in runs.
+TEST(TerminalRenderer, RandomScreensOfGraphicsAndTextKeepTheTerminalExact) {
+  std::mt19937 random(24);
+  const auto pick = [&random](int from, int to) {
+    return std::uniform_int_distribution<int>(from, to)(random);
+  };
+  Display d;
+  d.surface.SetScreenMode(8);
+  d.text.Clear(25);
+  TerminalRenderer r;
+  FakeTerminal t(80, 25);
+  for (int round = 0; round < 120; ++round) {
+    if (pick(0, 5) == 0) {
+      d.text.Clear(25);
+      d.surface.Clear();
+      d.surface.SetColors(15, static_cast<std::int16_t>(pick(0, 7)));
+    }
+    for (int i = pick(0, 6); i > 0; --i) {
+      const Point a{pick(0, 639), pick(0, 199)};
+      const Point b{pick(0, 639), pick(0, 199)};
+      const auto colour = static_cast<std::int16_t>(pick(0, 15));
+      if (pick(0, 1) == 0) {
+        d.surface.FillBox(a, b, colour);
+      } else {
+        d.surface.DrawLine(a, b, colour);
+      }
+    }
+    for (int i = pick(0, 8); i > 0; --i) {
+      Write(d.text, pick(1, 25), pick(1, 70), pick(0, 1) == 0 ? "text" : "    ",
+            static_cast<std::uint8_t>(pick(1, 15)));
+    }
+    d.text.SetCursorVisible(pick(0, 1) == 0);
+    Show(r, d, t);
+    ASSERT_NO_FATAL_FAILURE(ExpectShowsFrame(t, d)) << "round " << round;
+  }
 }
 
 }  // namespace

@@ -10,12 +10,39 @@
 // one colour is a blank on that paper: painted panels show solid.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "host/terminal/terminal_cell.h"
 #include "screen/graphics_surface.h"
+#include "screen/screen_modes.h"
 
 namespace vk {
 
 // The cell at text row and column, counted from 1.
 TerminalCell BrailleCell(const GraphicsSurface& surface, int row, int column);
+
+// Many cells of one surface, as a whole screen is composed: the colour each
+// pixel value shows is worked out once, and a cell like the one before it
+// in its row or column (along a rule, down a box's side) is not worked out
+// again.
+class BrailleCells {
+ public:
+  explicit BrailleCells(const GraphicsSurface& surface);
+  TerminalCell At(int row, int column);
+
+ private:
+  struct Memo {
+    bool known = false;
+    std::array<std::uint64_t, 16> rows{};  // the cell's pixel rows, 8 to a word
+    TerminalCell cell;
+  };
+
+  const GraphicsSurface& surface_;
+  std::array<std::uint8_t, 16> shown_{};
+  std::uint8_t screen_background_;
+  Memo last_;
+  std::array<Memo, kTextColumns> above_;
+};
 
 }  // namespace vk

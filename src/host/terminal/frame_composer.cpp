@@ -22,11 +22,15 @@ bool DrawnOverWholly(const GraphicsSurface& surface, int row, int column) {
 void FrameComposer::ComposeGraphics(const GraphicsSurface& surface, int rows) {
   graphics_.clear();
   graphics_.reserve(static_cast<std::size_t>(rows * kTextColumns));
+  if (surface.is_text_mode()) {
+    graphics_.assign(static_cast<std::size_t>(rows * kTextColumns),
+                     Blank(DisplayedColourIndex(surface, 0)));
+    return;
+  }
+  BrailleCells cells(surface);
   for (int row = 1; row <= rows; ++row) {
-    for (int column = 1; column <= kTextColumns; ++column) {
-      graphics_.push_back(surface.is_text_mode() ? Blank(DisplayedColourIndex(surface, 0))
-                                                 : BrailleCell(surface, row, column));
-    }
+    for (int column = 1; column <= kTextColumns; ++column)
+      graphics_.push_back(cells.At(row, column));
   }
 }
 

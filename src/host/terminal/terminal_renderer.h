@@ -1,9 +1,15 @@
 // Turns a display into the bytes that make a VT-style terminal show it, the
 // grid at the terminal's top left. The renderer keeps a copy of what the
 // terminal shows and sends only the cells that differ, with the shortest
-// cursor moves and colour changes it finds; so an echoed keystroke costs a
-// few bytes, not a screen. Text never reaches the terminal as control
-// codes: every byte goes out as its code-page-437 glyph in UTF-8.
+// cursor moves and colour changes it finds, runs of blanks as erase
+// sequences; or, when that is shorter, clears the screen in the background
+// colour and sends only what is not blank. So an echoed keystroke costs its
+// glyph, and a new screen little more than its text. Text never reaches the
+// terminal as control codes: every byte goes out as its code-page-437 glyph
+// in UTF-8.
+//
+// Erasing relies on the terminal filling erased cells with the background
+// colour in force, as xterm and its descendants do.
 //
 // A terminal smaller than the grid gets a short message instead, and the
 // whole screen once it is large enough again.
@@ -45,7 +51,13 @@ class TerminalRenderer {
   };
 
   void DrawMessage(std::string& out, int rows, TerminalSize size);
+  // Clears the terminal in the frame's commonest blank colour, then draws
+  // what differs from that.
+  void Redraw(std::string& out, const std::vector<TerminalCell>& frame);
   void DrawCells(std::string& out, const std::vector<TerminalCell>& frame);
+  // Blanks from `index` on in one erase sequence or as blanks, whichever is
+  // shorter; returns the index after the cells it blanked.
+  std::size_t EraseRun(std::string& out, const std::vector<TerminalCell>& frame, std::size_t index);
   void MoveTo(std::string& out, const std::vector<TerminalCell>& frame, int row, int column);
   void SetColours(std::string& out, const TerminalCell& cell);
   void SetCursorVisible(std::string& out, bool visible);
@@ -57,6 +69,7 @@ class TerminalRenderer {
   bool message_shown_ = false;
   bool clear_ = true;
   Pen pen_;
+  bool moved_ = false;  // the cursor was sent elsewhere in this render
 };
 
 }  // namespace vk
