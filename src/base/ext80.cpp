@@ -9,13 +9,6 @@ namespace {
 
 constexpr Uint128 kOne = 1;
 
-// The position of the leading bit of a nonzero m.
-int TopBit(Uint128 m) {
-  const auto high = static_cast<std::uint64_t>(m >> 64);
-  if (high != 0) return 127 - __builtin_clzll(high);
-  return 63 - __builtin_clzll(static_cast<std::uint64_t>(m));
-}
-
 // (m + a little, if `inexact`) * 2^lsb rounded to `precision` bits, its last
 // bit no lower than `min_lsb`: sig * 2^lsb again, sig at most 2^precision.
 // "A little" lies below the last bit of m; callers give m two bits or more
@@ -26,7 +19,7 @@ struct Rounded {
 };
 
 Rounded RoundTo(Uint128 m, int lsb, bool inexact, int precision, int min_lsb) {
-  const int new_lsb = std::max(lsb + TopBit(m) - (precision - 1), min_lsb);
+  const int new_lsb = std::max(lsb + Ext80::TopBit(m) - (precision - 1), min_lsb);
   const int drop = new_lsb - lsb;
   if (drop <= 0) return {m << -drop, new_lsb};
   // Below half the last place: nothing is left.
@@ -82,7 +75,7 @@ Ext80 Ext80::Special(Kind kind, bool negative) {
 Ext80 Ext80::Round(bool negative, Uint128 m, int lsb, bool inexact) {
   const Rounded r = RoundTo(m, lsb, inexact, 64, kMinLsb);
   if (r.sig == 0) return Special(Kind::kZero, negative);
-  const int top = TopBit(r.sig);
+  const int top = Ext80::TopBit(r.sig);
   if (r.lsb + top > kMaxExponent) return Special(Kind::kInf, negative);
   Ext80 v = Special(Kind::kFinite, negative);
   v.exponent_ = r.lsb + top;
@@ -166,7 +159,7 @@ double RoundToFormat(const Ext80& v, int precision, int min_exponent, int max_ex
   const Rounded r =
       RoundTo(v.significand(), v.exponent() - 63, false, precision, min_exponent - (precision - 1));
   if (r.sig == 0) return sign * 0.0;
-  if (r.lsb + TopBit(r.sig) > max_exponent) return sign * HUGE_VAL;
+  if (r.lsb + Ext80::TopBit(r.sig) > max_exponent) return sign * HUGE_VAL;
   return sign * std::ldexp(static_cast<double>(r.sig), r.lsb);
 }
 

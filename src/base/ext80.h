@@ -65,6 +65,12 @@ class Ext80 {
   // Rounds the exact value (m + a little, if `inexact`) * 2^lsb, for use by
   // the operations: m is any nonzero 128-bit integer.
   static Ext80 Round(bool negative, Uint128 m, int lsb, bool inexact);
+  // The position of the leading bit of a nonzero m.
+  static int TopBit(Uint128 m) {
+    const auto high = static_cast<std::uint64_t>(m >> 64);
+    if (high != 0) return 127 - __builtin_clzll(high);
+    return 63 - __builtin_clzll(static_cast<std::uint64_t>(m));
+  }
 
   // Finite values keep a normalized significand (top bit set) whatever their
   // size; a subnormal is one whose exponent lies below kMinExponent and whose

@@ -14,12 +14,6 @@
 namespace vk {
 namespace {
 
-int TopBit(Uint128 m) {
-  const auto high = static_cast<std::uint64_t>(m >> 64);
-  if (high != 0) return 127 - __builtin_clzll(high);
-  return 63 - __builtin_clzll(static_cast<std::uint64_t>(m));
-}
-
 // An intermediate of 127 bits: value = sig * 2^(exp - 126) with sig in
 // [2^126, 2^127), or zero when sig is 0. Each operation truncates.
 struct Wide {
@@ -31,7 +25,7 @@ struct Wide {
 // m * 2^lsb.
 Wide MakeWide(bool negative, Uint128 m, int lsb) {
   if (m == 0) return {};
-  const int top = TopBit(m);
+  const int top = Ext80::TopBit(m);
   if (top > 126) {
     m >>= top - 126;
   } else {
