@@ -52,8 +52,10 @@ paired_row() {
   b="${out#* B=}" && b="${b%% *}"
   ratio="${out##*ratio=}"
   command="$(printf '%q ' "$paired" "$2" "$3" "$4" "$6" "$7")"
-  printf '| %s | %.2fx | %s | %s / %s | %s | `%s` |\n' "$1" "$ratio" "$5" "$a" "$b" "$8" \
-    "${command% }"
+  local unit="ms CPU"
+  [ "$2" = hwm ] && unit="KiB"
+  printf '| %s | %.2fx | %s | %s / %s %s | %s | `%s` |\n' "$1" "$ratio" "$5" "$a" "$b" "$unit" \
+    "$8" "${command% }"
 }
 
 echo "| what | figure | its baseline | measured (figure / baseline) | goal | command |"
@@ -61,12 +63,12 @@ echo "|---|---|---|---|---|---|"
 for r in "${rows[@]}"; do
   case "$r" in
     startup)
-      paired_row 'whole process to the first wait, CPU (`vornekal </dev/null`), ms' cpu \
+      paired_row 'whole process to the first wait, CPU (`vornekal </dev/null`)' cpu \
         "$dir/vornekal" /dev/null 'hello-world, same flags' "$dir/vornekal-hello" /dev/null \
         'at most 1.5x'
       ;;
     memory)
-      paired_row 'resident memory at the menu (VmHWM), KiB' hwm \
+      paired_row 'resident memory at the menu (VmHWM)' hwm \
         "$dir/vornekal" 'Desired Calculation?' 'hello-world at its wait' "$dir/vornekal-hello" \
         'Hello' 'at most 1.5x'
       ;;
@@ -80,7 +82,7 @@ import sys
 keys = '1\n' + 'y'.join(f'{1000 + i}E3\n' for i in range(10000)) + 'n11\n '
 sys.stdout.write(keys)" >"$dir/pipe-keys"
       "$dir/vornekal" <"$dir/pipe-keys" >"$dir/pipe-screens"
-      paired_row 'pipe mode, 10,000 wavelength calculations, CPU ms' cpu \
+      paired_row 'pipe mode, 10,000 wavelength calculations, CPU' cpu \
         "$dir/vornekal" "$dir/pipe-keys" '`cat` of the same output bytes' \
         "$(command -v cat) $dir/pipe-screens" /dev/null 'at most 3x'
       ;;
@@ -95,8 +97,8 @@ sys.stdout.write(keys)" >"$dir/pipe-keys"
 import sys
 a, b, ratio = (float(f.split('=')[1]) for f in sys.argv[1].split())
 keys = int(sys.argv[2])
-print(f'| soak, per key (1,000,000 random keys, every wait checked), us | {ratio * keys / 1e6:.2f}x '
-      f'| pipe mode, per key (the {keys} keys of the pipe row) | {a / 1e3:.3f} / {b * 1e3 / keys:.3f} '
+print(f'| soak, per key (1,000,000 random keys, every wait checked) | {ratio * keys / 1e6:.2f}x '
+      f'| pipe mode, per key (the {keys} keys of the pipe row) | {a / 1e3:.3f} / {b * 1e3 / keys:.3f} us CPU '
       f'| | \`{sys.argv[3]}\` |')" "$out" "$keys" "$dir/vornekal-soak --keys 1000000"
       ;;
     *)
