@@ -7,12 +7,11 @@ baseline from the same run (the median of interleaved repetitions).
 GROUP is one of:
   formats   the plain and picture formats beside snprintf of the same values;
   drawing   every benchmark named for its surface (".../640xH") beside the
-            memset of that surface (BM_MemsetSurface/640xH), and the braille
-            composition of the menu beside a memset of the menu's surface;
-  terminal  every benchmark with a "bytes" counter beside its
-            "clear_and_glyphs" counter (a clear, then the glyphs, colour
-            changes and cursor moves of the new screen), or for an echoed key
-            beside the one byte of its glyph;
+            memset of that surface (BM_MemsetSurface/640xH);
+  terminal  every benchmark with a "bytes" counter beside its "least"
+            counter: for a screen change a clear, then the glyphs, colour
+            changes and cursor moves of the new screen; for an echoed key the
+            one byte of its glyph;
   arithmetic the software extended arithmetic beside the x87's.
 """
 import json
@@ -35,12 +34,7 @@ ARITHMETIC_PAIRS = [
      "x87 `long double` and `powl`", "BM_RlCurrentX87", ""),
 ]
 
-DRAWING_PAIRS = [
-    ("braille composition of the whole menu (640x350)", "BM_ComposeWholeMenu",
-     "`memset` of the 640x350 surface", "BM_MemsetMenuSurface", "at most 30x"),
-]
-
-GOALS = {"BM_TitlePicture": "at most 40x",
+GOALS = {"BM_TitlePicture": "at most 40x", "BM_Braille": "at most 30x",
          "MenuToCalculation": "at most 1.3x", "Keystroke": "at most 4 bytes"}
 
 
@@ -77,10 +71,6 @@ def main():
                 row(what, runs[name]["cpu_time"], base_what, runs[base]["cpu_time"], "ns",
                     goal_text, command(name, base))
     elif group == "drawing":
-        for what, name, base_what, base, goal_text in DRAWING_PAIRS:
-            if name in runs and base in runs:
-                row(what, runs[name]["cpu_time"], base_what, runs[base]["cpu_time"], "ns",
-                    goal_text, command(name, base))
         for name, b in sorted(runs.items()):
             m = re.fullmatch(r"(BM_\w+)/(?:(\w+)_)?(640x\d+)", name)
             if not m or m.group(1) == "BM_MemsetSurface":
@@ -95,12 +85,13 @@ def main():
         for name, b in sorted(runs.items()):
             if "bytes" not in b:
                 continue
+            least = b.get("least", 0)
             if "Keystroke" in name:
-                least, least_what = 1, "the glyph alone, 1 byte"
+                least_what = "the glyph alone"
+            elif least:
+                least_what = "a clear, then the glyphs, colours and moves"
             else:
-                least = b.get("clear_and_glyphs", 0)
-                least_what = ("a clear, the glyphs, colours and moves" if least else
-                              "(not measured)")
+                least_what = "(not measured)"
             row(f"terminal bytes, {name[3:]}", b["bytes"], least_what, least, "bytes",
                 goal(name), command(name))
     else:
