@@ -62,7 +62,9 @@ void GraphicsSurface::TraceLine(Point from, Point to, std::uint8_t colour, std::
       first = std::max(first, (n + 4 * minor - 1) / (4 * minor));
     }
     if (minor_high < 0) return;
-    last = std::min(last, (4 * major * (minor_high + 1) - 3 * major - 1) / (4 * minor));
+    if (minor_high < minor) {  // the far end lies beyond the screen across
+      last = std::min(last, (4 * major * (minor_high + 1) - 3 * major - 1) / (4 * minor));
+    }
   }
   if (first > last) return;
 
