@@ -109,7 +109,7 @@ class GraphicsSurface {
   struct Turtle {
     bool rotating = false;
     float angle = 0;            // degrees, 0 to 360
-    float cos_term = 1;         // cos
+    float cos_term = 256;       // cos, times 256 as all three
     float sin_aspect_term = 0;  // sin x aspect
     float sin_over_aspect = 0;  // sin / aspect
     std::uint8_t frac_x = 128;  // pen fraction, 1/256 pixel

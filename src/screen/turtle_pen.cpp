@@ -23,12 +23,11 @@ namespace {
 
 constexpr float kRadiansPerDegree = 0.017453292f;
 
-// An offset in 1/256 pixel, rounded to the nearest, halves to even. Below
+// An offset in 1/256 pixel to the nearest whole one, halves to even. Below
 // 2^22 adding 1.5 x 2^23 and taking it away again rounds so (the sum has no
 // room for a fraction, and the even constant keeps ties on even values);
 // beyond that a float holds at most a half, which the library rounds.
-long long InSubpixels(float pixels) {
-  const float v = pixels * 256.0f;
+long long RoundSubpixels(float v) {
   constexpr float kNoFraction = 4194304.0f;  // 2^22
   constexpr float kRounder = 12582912.0f;    // 1.5 x 2^23
   if (v > -kNoFraction && v < kNoFraction) return static_cast<long long>((v + kRounder) - kRounder);
@@ -54,9 +53,12 @@ void GraphicsSurface::TurnTurtle(int degrees) {
   const float sine = static_cast<float>(std::sin(double{theta}));
   turtle_.rotating = true;
   turtle_.angle = static_cast<float>(degrees);
-  turtle_.cos_term = static_cast<float>(std::cos(double{theta}));
-  turtle_.sin_aspect_term = sine * aspect;
-  turtle_.sin_over_aspect = sine / aspect;
+  // Held times 256, so that a turned move comes out in 1/256 pixel at once;
+  // scaling by a power of two is exact, so the products and sums round as
+  // they would in pixels.
+  turtle_.cos_term = static_cast<float>(std::cos(double{theta})) * 256.0f;
+  turtle_.sin_aspect_term = sine * aspect * 256.0f;
+  turtle_.sin_over_aspect = sine / aspect * 256.0f;
 }
 
 void GraphicsSurface::TurtleStep(int x, int y, bool draw, bool stay) {
@@ -69,8 +71,8 @@ void GraphicsSurface::TurtleStep(int x, int y, bool draw, bool stay) {
     const float fy = static_cast<float>(y);
     const float turned_x = fx * turtle_.cos_term + fy * turtle_.sin_over_aspect;
     const float turned_y = fy * turtle_.cos_term - fx * turtle_.sin_aspect_term;
-    to_x = Advance(current_.x, frac_x, InSubpixels(turned_x));
-    to_y = Advance(current_.y, frac_y, InSubpixels(turned_y));
+    to_x = Advance(current_.x, frac_x, RoundSubpixels(turned_x));
+    to_y = Advance(current_.y, frac_y, RoundSubpixels(turned_y));
   }
   const Point to = CheckedPoint(to_x, to_y);
   if (draw) {
