@@ -14,6 +14,7 @@ var vkPage = {
   wake: null,
   canvas: null,
   context: null,
+  cursorOff: null,
   cursor: null,
   blinkTimer: 0,
   audio: null,
@@ -52,12 +53,15 @@ var vkPage = {
   },
 
   // ---- the picture
-  paint: function (width, height, x, y, w, h, rgba, cx, cy, cw, ch, on, off) {
+  paint: function (width, height, x, y, w, h, rgba, cx, cy, cw, ch, offPixels) {
     const canvas = this.canvas;
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
       this.fit();
+    }
+    if (window.vornekal.firstPicture === undefined) {
+      this.publish({firstPicture: performance.now()});
     }
     if (w > 0 && h > 0) {
       this.context.putImageData(this.image(rgba, w, h), x, y);
@@ -65,29 +69,43 @@ var vkPage = {
                     painted: window.vornekal.painted + w * h,
                     lastPaint: {x: x, y: y, width: w, height: h}});
     }
-    clearTimeout(this.blinkTimer);
-    this.cursor = null;
+    // The canvas holds the picture with the cursor drawn; the blink lays
+    // the same cells without it over the canvas every other half period,
+    // starting anew at every picture, as the window's cursor does.
+    this.stopBlinking();
     if (cw > 0 && ch > 0) {
-      this.cursor = {x: cx, y: cy, on: this.image(on, cw, ch), off: this.image(off, cw, ch),
-                     lit: true};
+      const off = this.cursorOff;
+      this.cursor = {x: cx, y: cy, width: cw, height: ch, lit: true};
+      off.width = cw;
+      off.height = ch;
+      off.getContext('2d').putImageData(this.image(offPixels, cw, ch), 0, 0);
+      this.placeCursor();
       this.blinkTimer = setTimeout(this.blink.bind(this), VK_BLINK_HALF_PERIOD_MS);
     }
+  },
+  blink: function () {
+    const c = this.cursor;
+    c.lit = !c.lit;
+    this.cursorOff.style.opacity = c.lit ? '0' : '1';
+    this.blinkTimer = setTimeout(this.blink.bind(this), VK_BLINK_HALF_PERIOD_MS);
   },
   image: function (pointer, w, h) {
     const bytes = new Uint8ClampedArray(HEAPU8.slice(pointer, pointer + w * h * 4).buffer);
     return new ImageData(bytes, w, h);
   },
-  blink: function () {
+  placeCursor: function () {
     const c = this.cursor;
     if (!c) return;
-    c.lit = !c.lit;
-    this.context.putImageData(c.lit ? c.on : c.off, c.x, c.y);
-    this.blinkTimer = setTimeout(this.blink.bind(this), VK_BLINK_HALF_PERIOD_MS);
+    const scale = parseFloat(this.canvas.style.width) / this.canvas.width;
+    const style = this.cursorOff.style;
+    style.left = c.x * scale + 'px';
+    style.top = c.y * scale + 'px';
+    style.width = c.width * scale + 'px';
+    style.height = c.height * scale + 'px';
   },
   stopBlinking: function () {
     clearTimeout(this.blinkTimer);
-    const c = this.cursor;
-    if (c && !c.lit) this.context.putImageData(c.on, c.x, c.y);
+    this.cursorOff.style.opacity = '0';
     this.cursor = null;
   },
   // The largest whole number of device pixels per picture pixel that lets
@@ -102,6 +120,7 @@ var vkPage = {
         (window.innerHeight - below) * ratio / canvas.height)));
     canvas.style.width = canvas.width * scale / ratio + 'px';
     canvas.style.height = canvas.height * scale / ratio + 'px';
+    this.placeCursor();
   },
 
   // The console bell: a square wave of 800 Hz for a quarter of a second.
@@ -198,6 +217,7 @@ function vkStartPage() {
   const canvas = document.getElementById('screen');
   vkPage.canvas = canvas;
   vkPage.context = canvas.getContext('2d');
+  vkPage.cursorOff = document.getElementById('cursor-off');
   window.addEventListener('resize', function () { vkPage.fit(); });
   window.addEventListener('keydown', function (e) {
     if (e.isComposing) return;
@@ -241,9 +261,18 @@ Module.onRuntimeInitialized = function () {
   vkPage.writeSettings();
   vkPage.run();
 };
+// A page that cannot start says so in the line under the canvas.
 Module.onAbort = function (what) {
-  vkPage.fail('Vornekal could not start: ' + what);
+  vkPage.fail(/wasm/.test(String(what))
+      ? 'Vornekal could not start: its program, vornekal.wasm, did not load.'
+      : 'Vornekal could not start: ' + what);
 };
+window.addEventListener('error', function (e) {
+  if (window.vornekal.state !== 'loading') return;
+  vkPage.fail(/vornekal\.data/.test(String(e.message))
+      ? 'Vornekal could not start: its data bundle, vornekal.data, did not load.'
+      : 'Vornekal could not start: ' + e.message);
+});
 if (document.readyState === 'loading') {
   document.addEventListener('DOMContentLoaded', vkStartPage);
 } else {

@@ -9,6 +9,7 @@ Usage: /usr/bin/python3 tests/web/page_test.py SITE_DIR VORNEKAL_SNAP [--only NA
 
 import argparse
 import os
+import shutil
 import struct
 import subprocess
 import sys
@@ -198,6 +199,21 @@ def check_trap_line(page, server):
     return [] if "Overflow" in line and "error 6" in line else ["the trap's line: %r" % line]
 
 
+def check_missing_bundle(page, site):
+    """Without its data bundle the page says so under the canvas."""
+    with tempfile.TemporaryDirectory() as folder:
+        for name in ("index.html", "vornekal.js", "vornekal.wasm"):
+            shutil.copy(os.path.join(site, name), folder)
+        server = devtools.FileServer(folder)
+        try:
+            page.navigate(server.url)
+            page.wait_for("window.vornekal && window.vornekal.state === 'ended'")
+            line = page.evaluate("document.getElementById('status').textContent")
+        finally:
+            server.close()
+    return [] if "vornekal.data" in line else ["the line says %r" % line]
+
+
 def check_idle(page, server):
     """At a key wait, with the cursor blinking, the page does next to
     nothing: no polling loop. Reports the script and task time per second."""
@@ -271,6 +287,8 @@ def main():
                                 ("the restart button", lambda: check_restart(page, server, a.snap)),
                                 ("the line under the canvas after the trap",
                                  lambda: check_trap_line(page, server)),
+                                ("a page without its data bundle",
+                                 lambda: check_missing_bundle(page, a.site)),
                                 ("an idle key wait", lambda: check_idle(page, server)),
                                 ("a typed key's paint", lambda: check_key_paint(page, server))):
                 result = check()

@@ -29,16 +29,19 @@ EM_ASYNC_JS(void, vk_page_sleep, (double ms), { await vkPage.sleep(ms); });
 // 0 for a key wait, 1 for a pause.
 EM_JS(void, vk_page_wait_begins, (int pause), { vkPage.waitBegins(pause); });
 EM_JS(void, vk_page_bell, (), { vkPage.bell(); });
-// Puts `rgba` at (x, y) on a canvas of width by height, and blinks the
-// cursor's rectangle between its two pictures (none when cursor_width is 0).
+// Puts `rgba` at (x, y) on a canvas of width by height (nothing when w is
+// 0), and blinks the cursor's rectangle by laying `cursor_off`, the same
+// cells without the cursor, over it every other half period (no blinking
+// when cursor_width is 0).
+// clang-format off
 EM_JS(void, vk_page_paint,
-      (int width, int height, int x, int y, int w, int h, const std::uint8_t* rgba, int cursor_x,
-       int cursor_y, int cursor_width, int cursor_height, const std::uint8_t* cursor_on,
-       const std::uint8_t* cursor_off),
-      {
-        vkPage.paint(width, height, x, y, w, h, rgba, cursor_x, cursor_y, cursor_width,
-                     cursor_height, cursor_on, cursor_off);
-      });
+      (int width, int height, int x, int y, int w, int h, const std::uint8_t* rgba,
+       int cursor_x, int cursor_y, int cursor_width, int cursor_height,
+       const std::uint8_t* cursor_off), {
+  vkPage.paint(width, height, x, y, w, h, rgba, cursor_x, cursor_y, cursor_width, cursor_height,
+               cursor_off);
+});
+// clang-format on
 
 // Part of a picture as the canvas takes it: four bytes a pixel, opaque.
 std::vector<std::uint8_t> Rgba(const RgbImage& picture, const PixelRect& part) {
@@ -66,34 +69,28 @@ void WebHost::Show(const Display& display) {
   // The cursor's rectangle is where the pictures with and without it
   // differ; the page blinks it on its own, so that a wait wakes nothing here.
   std::optional<PixelRect> cursor;
-  std::vector<std::uint8_t> cursor_on, cursor_off;
+  std::vector<std::uint8_t> cursor_off;
   if (!options_.steady && display.text.cursor_visible()) {
     const RgbImage without = RenderDisplay(display, *font, false);
     cursor = ChangedArea(picture, without);
-    if (cursor) {
-      cursor_on = Rgba(picture, *cursor);
-      cursor_off = Rgba(without, *cursor);
-    }
+    if (cursor) cursor_off = Rgba(without, *cursor);
   }
 
-  // Only what changed is painted, and the old cursor's cells with it: the
-  // canvas may show them in the blink's off phase.
+  // The canvas holds what was shown last, cursor drawn: only what changed
+  // is painted. The page is told even when nothing did, since the blink
+  // starts again at every picture.
   std::optional<PixelRect> part;
   if (picture.width != shown_.width || picture.height != shown_.height) {
     part = PixelRect{0, 0, picture.width, picture.height};
   } else {
     part = ChangedArea(shown_, picture);
-    if (cursor_) part = part ? Union(*part, *cursor_) : *cursor_;
   }
-  if (!part && !cursor) return;
   const PixelRect paint = part.value_or(PixelRect{});
   const std::vector<std::uint8_t> rgba = Rgba(picture, paint);
   const PixelRect blink = cursor.value_or(PixelRect{});
   vk_page_paint(picture.width, picture.height, paint.x, paint.y, paint.width, paint.height,
-                rgba.data(), blink.x, blink.y, blink.width, blink.height, cursor_on.data(),
-                cursor_off.data());
-  shown_ = std::move(picture);
-  cursor_ = cursor;
+                rgba.data(), blink.x, blink.y, blink.width, blink.height, cursor_off.data());
+  if (part) shown_ = std::move(picture);
 }
 
 Key WebHost::NextKey() {

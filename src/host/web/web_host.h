@@ -37,9 +37,8 @@ class WebHost : public Host {
   WebOptions options_;
   FileLocator files_;
   ConsoleFonts& fonts_;
-  // What the canvas shows with the cursor drawn, and where the cursor is.
+  // What the canvas holds: the picture last shown, with the cursor drawn.
   RgbImage shown_;
-  std::optional<PixelRect> cursor_;
 };
 
 }  // namespace vk

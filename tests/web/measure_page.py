@@ -1,0 +1,106 @@
+#!/usr/bin/python3
+"""The page's figures for docs/performance.md, measured in headless Chromium
+on this machine: the site's transfer size, the first picture after the page
+load, the CPU of the whole browser at a key wait against an empty page, and
+the area one typed key repaints.
+
+Usage: /usr/bin/python3 tests/web/measure_page.py SITE_DIR [--seconds S] [--loads N]
+"""
+
+import argparse
+import gzip
+import os
+import statistics
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import devtools  # noqa: E402
+
+PAGE_FILES = ("index.html", "vornekal.js", "vornekal.wasm", "vornekal.data")
+
+
+def cpu_seconds(pids):
+    """User and system time of these processes so far (those still alive)."""
+    tick = os.sysconf("SC_CLK_TCK")
+    total = 0
+    for pid in pids:
+        try:
+            with open("/proc/%d/stat" % pid) as fh:
+                fields = fh.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        total += (int(fields[11]) + int(fields[12])) / tick
+    return total
+
+
+def browser_cpu(browser, seconds):
+    """Percent of one core the whole browser used over `seconds`."""
+    pids = browser.pids()
+    before = cpu_seconds(pids)
+    start = time.monotonic()
+    time.sleep(seconds)
+    return 100 * (cpu_seconds(pids) - before) / (time.monotonic() - start)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("site")
+    ap.add_argument("--seconds", type=float, default=10)
+    ap.add_argument("--loads", type=int, default=5)
+    a = ap.parse_args()
+
+    raw = gz = 0
+    for name in PAGE_FILES:
+        with open(os.path.join(a.site, name), "rb") as fh:
+            data = fh.read()
+        raw += len(data)
+        gz += len(gzip.compress(data, 9))
+    print("site: %.0f KB, %.0f KB gzip-compressed (%s)" % (raw / 1024, gz / 1024,
+                                                           ", ".join(PAGE_FILES)))
+
+    server = devtools.FileServer(a.site)
+    browser = devtools.Browser()
+    try:
+        page = browser.page()
+        firsts, after_load = [], []
+        for _ in range(a.loads):
+            page.navigate(server.url + "?steady=1")
+            page.wait_for("window.vornekal && window.vornekal.firstPicture !== undefined")
+            first = page.evaluate("window.vornekal.firstPicture")
+            load = page.evaluate("performance.getEntriesByType('navigation')[0].loadEventStart")
+            firsts.append(first)
+            after_load.append(first - load)
+        print("first picture: %.0f ms after navigation start, %.0f ms after the load event "
+              "(median of %d loads)" % (statistics.median(firsts), statistics.median(after_load),
+                                        a.loads))
+
+        page.navigate("about:blank")
+        time.sleep(1)
+        empty = browser_cpu(browser, a.seconds)
+        page.navigate(server.url)
+        # The menu's key wait, after the title's pause; the cursor blinks.
+        page.wait_for("window.vornekal && window.vornekal.state === 'key'", timeout=20)
+        time.sleep(1)
+        waiting = browser_cpu(browser, a.seconds)
+        print("browser CPU over %gs: empty page %.2f %%, key wait with the cursor blinking "
+              "%.2f %% (of one core)" % (a.seconds, empty, waiting))
+
+        page.navigate(server.url + "?steady=1")
+        page.wait_for("window.vornekal && window.vornekal.state === 'key'", timeout=20)
+        areas = []
+        for key in "1234567":
+            before = page.evaluate("window.vornekal.painted")
+            page.key(key, "Digit" + key, ord(key), key)
+            page.wait_for("window.vornekal.queued === 0 && window.vornekal.state === 'key'")
+            areas.append(page.evaluate("window.vornekal.painted") - before)
+        print("painted per typed key: %s pixels (one putImageData each)" %
+              ", ".join(str(x) for x in areas))
+        page.close()
+    finally:
+        browser.close()
+        server.close()
+
+
+if __name__ == "__main__":
+    main()
