@@ -25,6 +25,11 @@ constexpr std::array<std::array<int, kDotColumns>, kDotRows> kDotBit = {{
 constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
 constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
 constexpr std::uint64_t kLows = 0x7F7F7F7F7F7F7F7FULL;
+// Only a pixel's low four bits choose its colour, so a cell has at most 16
+// values.
+constexpr std::uint64_t kColourBits = 0x0F0F0F0F0F0F0F0FULL;
+// The leftmost pixel of a row in the lowest byte of its word.
+static_assert(std::endian::native == std::endian::little);
 constexpr int kMaxCellHeight = 16;
 using CellRows = std::array<std::uint64_t, kMaxCellHeight>;
 
@@ -139,10 +144,10 @@ TerminalCell BrailleCells::At(int row, int column) {
     const std::uint8_t* top = surface.pixels().data() + static_cast<std::ptrdiff_t>(y0) * w + x0;
     CellRows rows;  // each of its words written below, without a block clear per cell
     for (int y = 0; y < kMaxCellHeight; ++y) {
-      rows[y] = y < height ? RowWord(top + static_cast<std::ptrdiff_t>(y) * w) : 0;
+      rows[y] = y < height ? RowWord(top + static_cast<std::ptrdiff_t>(y) * w) & kColourBits : 0;
     }
     // Most cells are of one pixel value (blank, or inside a painted panel).
-    bool uniform = rows[0] == kOnes * top[0];
+    bool uniform = rows[0] == kOnes * (top[0] & 15);
     for (int y = 1; y < height && uniform; ++y) uniform = rows[y] == rows[0];
     if (uniform) return Blank(shown_[top[0] & 15]);
     // Along a rule or a box's side the cells repeat: the one to the left,
