@@ -82,7 +82,9 @@ class GraphicsSurface {
   // The pixels of text column `column` (from 1) on pixel row y that were
   // drawn after the text of their cell, one bit each, the leftmost in bit 7
   // as in a glyph row.
+  // None on a surface without pixels.
   std::uint8_t DrawnOverText(int column, int y) const {
+    if (!keeps_pixels_) return 0;
     return drawn_over_text_[static_cast<std::size_t>(y * kTextColumns + column - 1)];
   }
 

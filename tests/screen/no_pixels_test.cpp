@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/runtime_error.h"
+#include "screen/display.h"
 #include "screen/frames.h"
 #include "screen/graphics_surface.h"
 #include "screen/screen_settings.h"
@@ -88,6 +89,18 @@ TEST(NoPixels, DrawsWithTheSameErrorsAndPenAsWithPixels) {
     EXPECT_TRUE(none.pixels().empty());
     EXPECT_EQ(none.pixel(320, 100), 0);
   }
+}
+
+// Text over a surface without pixels covers nothing, and nothing is drawn
+// over it.
+TEST(NoPixels, NothingIsDrawnOverText) {
+  Display d(Pixels::kNone);
+  d.surface.SetScreenMode(9);
+  d.text.MoveCursor(9, 27);
+  d.text.Put(0xBA, 15);
+  d.surface.DrawLine({5, 115}, {635, 115});
+  d.text.NewLine();
+  EXPECT_EQ(d.surface.DrawnOverText(27, 115), 0);
 }
 
 }  // namespace
