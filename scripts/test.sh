@@ -23,6 +23,8 @@ fi
 cmake -S . -B "$dir" "${flags[@]}" -DVORNEKAL_TESTS=ON >/dev/null
 cmake --build "$dir" -j"$(nproc)"
 if [ -f tools/check_data.py ]; then python3 tools/check_data.py; fi
+# The figures the formula notes quote still come out of their script.
+python3 tools/formula_checks.py --check >/dev/null
 # A build that found no test is a failure, not a pass.
 ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$(nproc)"
 # Independent second renderings of the pictures, compared pixel for pixel.
