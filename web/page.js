@@ -141,10 +141,18 @@ var vkPage = {
   },
 
   // ---- the run
-  say: function (text) { document.getElementById('status').textContent = text; },
+  // The line under the canvas; the picture is fitted again around it.
+  say: function (text) {
+    document.getElementById('status').textContent = text;
+    this.fit();
+  },
   run: function () {
     const params = new URLSearchParams(window.location.search);
-    const clock = params.get('clock') || '';
+    let clock = params.get('clock') || '';
+    if (clock !== '' && !/^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d$/.test(clock)) {
+      this.notice = "?clock= takes YYYY-MM-DDTHH:MM:SS: the browser's clock is used.";
+      clock = '';
+    }
     const steady = params.get('steady') === '1' ? 1 : 0;
     this.keys = [];
     this.publish({state: 'loading', queued: 0});

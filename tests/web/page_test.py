@@ -199,6 +199,24 @@ def check_trap_line(page, server):
     return [] if "Overflow" in line and "error 6" in line else ["the trap's line: %r" % line]
 
 
+def check_touch_keyboard(page, server, snap):
+    """A tap on the picture focuses the hidden field; what is typed into it
+    (an on-screen keyboard's text) goes in as keys."""
+    open_page(page, page_url(server))
+    settled(page)
+    page.evaluate("document.getElementById('screen').click()")
+    problems = []
+    if not page.evaluate("document.activeElement.id === 'touch-keys'"):
+        problems.append("the tap left the focus on %r" % page.evaluate("document.activeElement.id"))
+    page.call("Input.insertText", text="1")
+    page.call("Input.insertText", text="3.5e6")
+    settled(page)
+    bad = differing_pixels(page.canvas_rgba(), snap_picture(snap, "13.5e6", None, None))
+    if bad:
+        problems.append("%s pixels differ from the keys typed" % bad)
+    return problems
+
+
 def check_missing_bundle(page, site):
     """Without its data bundle the page says so under the canvas."""
     with tempfile.TemporaryDirectory() as folder:
@@ -287,6 +305,8 @@ def main():
                                 ("the restart button", lambda: check_restart(page, server, a.snap)),
                                 ("the line under the canvas after the trap",
                                  lambda: check_trap_line(page, server)),
+                                ("the on-screen keyboard's text",
+                                 lambda: check_touch_keyboard(page, server, a.snap)),
                                 ("a page without its data bundle",
                                  lambda: check_missing_bundle(page, a.site)),
                                 ("an idle key wait", lambda: check_idle(page, server)),
