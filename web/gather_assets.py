@@ -5,8 +5,9 @@ Usage: gather_assets.py DATA_DIR FONT_DIR DOC_DIR OUT_DIR SITE_DIR
 
 OUT_DIR/data gets the shipped settings and data files, OUT_DIR/fonts the
 console fonts the program asks for, unpacked (the page has no zlib); SITE_DIR
-gets the fonts' notices: console-setup-linux's copyright file and the parts
-of its copyright.fonts that cover the VGA and Terminus fonts.
+gets the fonts' notices: console-setup-linux's copyright file and its whole
+copyright.fonts (the 8- and 14-line VGA cuts do not say which of its source
+fonts they come from, so every source's notice goes with them).
 """
 
 import gzip
@@ -17,7 +18,6 @@ import sys
 # As src/host/raster/console_fonts.cpp looks them up, for every cell height.
 FAMILIES = ("Uni2-VGA", "FullGreek-VGA", "Uni2-TerminusBoldVGA")
 HEIGHTS = (8, 14, 16)
-FONT_SECTIONS = ("== u_vga16.bdf", "== ter-u")
 
 
 def gather_data(data_dir, out):
@@ -46,15 +46,9 @@ def gather_fonts(font_dir, out):
 
 
 def font_notices(copyright_fonts):
-    """The introduction and the sections of the fonts the page ships."""
+    """The licences of every source font, unpacked."""
     with gzip.open(copyright_fonts, "rt", encoding="utf-8") as fh:
-        text = fh.read()
-    sections = text.split("\n== ")
-    kept = [sections[0].rstrip() + "\n"]
-    for s in sections[1:]:
-        if any(("== " + s).startswith(head) for head in FONT_SECTIONS):
-            kept.append("== " + s.rstrip() + "\n")
-    return "\n\n".join(kept)
+        return fh.read()
 
 
 def main():
