@@ -39,7 +39,6 @@ struct PlainKind {
 };
 
 constexpr PlainKind kRealKind{7, 13, 'E'};
-constexpr PlainKind kDoubleKind{16, 23, 'D'};
 
 // Half the distance from `v` to the farther of its neighbours in T.
 template <typename T>
@@ -90,29 +89,11 @@ void CheckReal(Real value) {
   ExpectReadBackNear(stored, value, HalfStep(stored) + HalfStep(read), kRealKind, text);
 }
 
-void CheckDouble(double value) {
-  if (RaisesWhenNotFinite(value, FormatPlainDouble)) return;
-  const std::string text = FormatPlainDouble(value);
-  CheckText(text, value, kDoubleKind);
-  double read = 0;
-  try {
-    read = ToNumber(text);
-  } catch (const RuntimeError& e) {
-    // 16 digits of the largest doubles round up past the range.
-    Expect(e.code() == static_cast<std::int16_t>(ErrorCode::kOverflow) &&
-               std::fabs(value) > 1.797693134862315e308,
-           "only the largest doubles overflow when read back", text);
-    return;
-  }
-  ExpectReadBackNear(read, value, HalfStep(read), kDoubleKind, text);
-}
-
 }  // namespace
 
 void RunPlainFormat(std::string_view bytes) {
   ByteSource in(bytes);
   CheckReal(in.Take<Real>());
-  CheckDouble(in.Take<double>());
 }
 
 }  // namespace vk::fuzz

@@ -57,6 +57,4 @@ std::string FormatPlainDigits(double value, int precision, char exponent_letter)
 
 std::string FormatPlain(Real value) { return FormatPlainDigits(value, 7, 'E'); }
 
-std::string FormatPlainDouble(double value) { return FormatPlainDigits(value, 16, 'D'); }
-
 }  // namespace vk

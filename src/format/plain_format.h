@@ -9,7 +9,6 @@
 
 namespace vk {
 
-std::string FormatPlain(Real value);          // 7 significant digits, "E"
-std::string FormatPlainDouble(double value);  // 16 significant digits, "D"
+std::string FormatPlain(Real value);  // 7 significant digits, "E"
 
 }  // namespace vk

@@ -74,28 +74,5 @@ INSTANTIATE_TEST_SUITE_P(QuarterWaveTurns, PlainReal,
                                            RealCase{Turns(75, 3), " 313.2971"},
                                            RealCase{Turns(0.5f, 1), " 6.265943"}));
 
-struct DoubleCase {
-  double value;
-  const char* printed;
-};
-
-class PlainDouble : public ::testing::TestWithParam<DoubleCase> {};
-
-TEST_P(PlainDouble, PrintsSixteenDigits) {
-  EXPECT_EQ(FormatPlainDouble(GetParam().value), GetParam().printed);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Examples, PlainDouble,
-    ::testing::Values(DoubleCase{0, " 0"}, DoubleCase{4 * std::atan(1.0), " 3.141592653589793"},
-                      DoubleCase{0.1, " .1"}, DoubleCase{1.0 / 3.0, " .3333333333333333"},
-                      DoubleCase{-2.5, "-2.5"}, DoubleCase{1234567890123456.0, " 1234567890123456"},
-                      DoubleCase{1e16, " 1D+16"},
-                      DoubleCase{12345678901234567.0, " 1.234567890123457D+16"},
-                      DoubleCase{1e-16, " .0000000000000001"}, DoubleCase{1e-17, " 1D-17"},
-                      DoubleCase{1e-300, " 1D-300"}, DoubleCase{-1.5e300, "-1.5D+300"},
-                      // A Real widened keeps its binary value.
-                      DoubleCase{static_cast<double>(0.1f), " .1000000014901161"}));
-
 }  // namespace
 }  // namespace vk
