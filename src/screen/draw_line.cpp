@@ -15,6 +15,39 @@
 #include "screen/graphics_surface.h"
 
 namespace vk {
+namespace {
+
+// The pixels of a solid line, none off the screen. Where the minor axis
+// steps follows a pattern no branch predictor keeps up with, so a slanted
+// line takes it without a branch: a mask, all ones while the error term is
+// negative (an arithmetic shift of its sign), picks the stride and the
+// growth of the error term.
+void TraceSolid(std::uint8_t* p, int count, int e, int grow, int grow_on_step,
+                std::ptrdiff_t major_stride, std::ptrdiff_t minor_stride, std::uint8_t colour) {
+  if (grow == 0) {  // straight along the major axis: the minor never steps
+    if (major_stride == 1) {
+      std::fill(p, p + count, colour);
+    } else {
+      for (; count > 0; --count, p += major_stride) *p = colour;
+    }
+    return;
+  }
+  if (grow_on_step == 0) {  // a diagonal: the minor steps at every pixel
+    const std::ptrdiff_t diagonal_stride = major_stride + minor_stride;
+    for (; count > 0; --count, p += diagonal_stride) *p = colour;
+    return;
+  }
+  const int grow_unstepped = grow - grow_on_step;
+  const std::ptrdiff_t diagonal_stride = major_stride + minor_stride;
+  for (; count > 0; --count) {
+    *p = colour;
+    const int kept = e >> 31;  // -1 when e < 0: the minor axis stays
+    e = (e + grow_on_step) + (kept & grow_unstepped);
+    p += diagonal_stride - (static_cast<std::ptrdiff_t>(kept) & minor_stride);
+  }
+}
+
+}  // namespace
 
 void GraphicsSurface::DrawLine(Point from, Point to, Colour colour, std::uint16_t style) {
   const std::uint8_t c = BeginCorners(from, to, colour);
@@ -34,6 +67,19 @@ void GraphicsSurface::TraceLine(Point from, Point to, std::uint8_t colour, std::
   style = std::rotl(first_mask, static_cast<int>((major + 1) % 16));
   if (!keeps_pixels_) return;  // nothing to light
 
+  if (first_mask == kSolid && !text_shown_ && Inside(from.x, from.y) && Inside(to.x, to.y)) {
+    // Nearly every line: solid, with both ends on the screen, and so visited
+    // whole from its start with the error term's first value.
+    const int w = width();
+    const std::ptrdiff_t stride_y = static_cast<std::ptrdiff_t>(w) * step_y;
+    const int m = static_cast<int>(major);
+    const int n = static_cast<int>(minor);
+    TraceSolid(pixels_.data() + static_cast<std::ptrdiff_t>(from.y) * w + from.x, m + 1, 4 * n - m,
+               4 * n, 4 * (n - m), x_major ? 1 : stride_y, x_major ? stride_y : 1, colour);
+    ++revision_;
+    return;
+  }
+
   // Only the pixels on the screen are visited. Pixel i stands
   // floor((4 x minor x i + 3 x major) / (4 x major)) steps along the minor
   // axis, which is where the error term below puts it; so the steps i whose
@@ -41,32 +87,36 @@ void GraphicsSurface::TraceLine(Point from, Point to, std::uint8_t colour, std::
   // the first of them with the error term it would have there.
   const int w = width();
   const int h = height();
-  // The screen's range along each axis as steps from the line's start.
-  const auto steps_inside = [](int start, int direction, int size) {
-    return direction > 0 ? std::pair<long long, long long>{-start, size - 1 - start}
-                         : std::pair<long long, long long>{start - (size - 1), start};
-  };
-  const auto [major_low, major_high] =
-      x_major ? steps_inside(from.x, 1, w) : steps_inside(from.y, step_y, h);
-  const auto [minor_low, minor_high] =
-      x_major ? steps_inside(from.y, step_y, h) : steps_inside(from.x, 1, w);
-  long long first = std::max(0LL, major_low);
-  long long last = std::min(major, major_high);
-  if (minor == 0) {
-    if (minor_low > 0 || minor_high < 0) return;
-  } else {
-    // k(i) >= minor_low from i = ceil((4 major minor_low - 3 major) / (4 minor)) on;
-    // k(i) <= minor_high up to i = floor((4 major (minor_high + 1) - 3 major - 1) / (4 minor)).
-    if (minor_low > 0) {
-      const long long n = 4 * major * minor_low - 3 * major;
-      first = std::max(first, (n + 4 * minor - 1) / (4 * minor));
+  long long first = 0;
+  long long last = major;
+  if (!Inside(from.x, from.y) || !Inside(to.x, to.y)) {
+    // The screen's range along each axis as steps from the line's start.
+    const auto steps_inside = [](int start, int direction, int size) {
+      return direction > 0 ? std::pair<long long, long long>{-start, size - 1 - start}
+                           : std::pair<long long, long long>{start - (size - 1), start};
+    };
+    const auto [major_low, major_high] =
+        x_major ? steps_inside(from.x, 1, w) : steps_inside(from.y, step_y, h);
+    const auto [minor_low, minor_high] =
+        x_major ? steps_inside(from.y, step_y, h) : steps_inside(from.x, 1, w);
+    first = std::max(0LL, major_low);
+    last = std::min(major, major_high);
+    if (minor == 0) {
+      if (minor_low > 0 || minor_high < 0) return;
+    } else {
+      // k(i) >= minor_low from i = ceil((4 major minor_low - 3 major) / (4 minor)) on;
+      // k(i) <= minor_high up to i = floor((4 major (minor_high + 1) - 3 major - 1) / (4 minor)).
+      if (minor_low > 0) {
+        const long long n = 4 * major * minor_low - 3 * major;
+        first = std::max(first, (n + 4 * minor - 1) / (4 * minor));
+      }
+      if (minor_high < 0) return;
+      if (minor_high < minor) {  // the far end lies beyond the screen across
+        last = std::min(last, (4 * major * (minor_high + 1) - 3 * major - 1) / (4 * minor));
+      }
     }
-    if (minor_high < 0) return;
-    if (minor_high < minor) {  // the far end lies beyond the screen across
-      last = std::min(last, (4 * major * (minor_high + 1) - 3 * major - 1) / (4 * minor));
-    }
+    if (first > last) return;
   }
-  if (first > last) return;
 
   const long long steps = first == 0 ? 0 : (4 * minor * first + 3 * major) / (4 * major);
   int e = static_cast<int>(4 * minor * (first + 1) - major - 4 * major * steps);
@@ -83,13 +133,7 @@ void GraphicsSurface::TraceLine(Point from, Point to, std::uint8_t colour, std::
   std::uint8_t* p = pixels_.data() + static_cast<std::ptrdiff_t>(y) * w + x;
   const auto count = static_cast<int>(last - first + 1);
   if (first_mask == kSolid && !text_shown_) {
-    // The common line: every visited pixel is drawn.
-    for (int i = 0; i < count; ++i) {
-      *p = colour;
-      const bool step = e >= 0;
-      e += step ? grow_on_step : grow;
-      p += step ? major_stride + minor_stride : major_stride;
-    }
+    TraceSolid(p, count, e, grow, grow_on_step, major_stride, minor_stride, colour);
   } else {
     std::uint16_t mask = std::rotl(first_mask, static_cast<int>(first % 16));
     int at_x = x;

@@ -1,7 +1,6 @@
 #include "screen/graphics_surface.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "base/runtime_error.h"
 
@@ -94,14 +93,7 @@ void GraphicsSurface::RequireGraphics() const {
   if (is_text_mode()) Raise(ErrorCode::kIllegalFunctionCall);
 }
 
-Point GraphicsSurface::CheckedPoint(long long x, long long y) {
-  constexpr long long kLow = std::numeric_limits<std::int16_t>::min();
-  constexpr long long kHigh = std::numeric_limits<std::int16_t>::max();
-  if (x < kLow || x > kHigh || y < kLow || y > kHigh) Raise(ErrorCode::kOverflow);
-  return Point{static_cast<int>(x), static_cast<int>(y)};
-}
-
-void GraphicsSurface::RequireCoordinates(Point p) { CheckedPoint(p.x, p.y); }
+void GraphicsSurface::RaiseOverflow() { Raise(ErrorCode::kOverflow); }
 
 std::uint8_t GraphicsSurface::Limit(int colour) const {
   if (mode_->top_colour == 1) return colour == 0 ? 0 : 1;
@@ -111,10 +103,6 @@ std::uint8_t GraphicsSurface::Limit(int colour) const {
 std::uint8_t GraphicsSurface::Resolve(Colour colour) {
   drawing_colour_ = colour ? Limit(*colour) : foreground_;
   return drawing_colour_;
-}
-
-bool GraphicsSurface::Inside(int x, int y) const {
-  return x >= 0 && y >= 0 && x < width() && y < height();
 }
 
 void GraphicsSurface::FillSpan(int y, int left, int right, std::uint8_t colour) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -119,16 +120,25 @@ class GraphicsSurface {
   };
 
   void RequireGraphics() const;
-  // Points are signed 16-bit; beyond that is an Overflow.
-  static Point CheckedPoint(long long x, long long y);
-  static void RequireCoordinates(Point p);
+  // Points are signed 16-bit; beyond that is an Overflow. Inline, as every
+  // turtle move checks its point.
+  static Point CheckedPoint(long long x, long long y) {
+    constexpr long long kLow = std::numeric_limits<std::int16_t>::min();
+    constexpr long long kHigh = std::numeric_limits<std::int16_t>::max();
+    if (x < kLow || x > kHigh || y < kLow || y > kHigh) RaiseOverflow();
+    return Point{static_cast<int>(x), static_cast<int>(y)};
+  }
+  [[noreturn]] static void RaiseOverflow();
+  static void RequireCoordinates(Point p) { CheckedPoint(p.x, p.y); }
   // The colour a value is drawn in: 0 or 1 in the two-colour mode, at most
   // 15 in the others.
   std::uint8_t Limit(int colour) const;
   // Limits a colour (the foreground when none is given) and makes it the
   // drawing colour.
   std::uint8_t Resolve(Colour colour);
-  bool Inside(int x, int y) const;
+  bool Inside(int x, int y) const {
+    return x >= 0 && y >= 0 && x < mode_->width && y < mode_->height;
+  }
   void Plot(int x, int y, std::uint8_t colour) {
     if (!keeps_pixels_ || !Inside(x, y)) return;
     pixels_[static_cast<std::size_t>(y * width() + x)] = colour;
