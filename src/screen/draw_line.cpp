@@ -10,12 +10,15 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 #include "screen/graphics_surface.h"
 
 namespace vk {
 namespace {
+
+constexpr int kSignShift = std::numeric_limits<std::ptrdiff_t>::digits;
 
 // The pixels of a solid line, none off the screen. Where the minor axis
 // steps follows a pattern no branch predictor keeps up with, so a slanted
@@ -37,13 +40,15 @@ void TraceSolid(std::uint8_t* p, int count, int e, int grow, int grow_on_step,
     for (; count > 0; --count, p += diagonal_stride) *p = colour;
     return;
   }
-  const int grow_unstepped = grow - grow_on_step;
+  // In the width of a pointer, so that the mask needs no widening.
+  const std::ptrdiff_t grow_unstepped = grow - grow_on_step;
   const std::ptrdiff_t diagonal_stride = major_stride + minor_stride;
+  std::ptrdiff_t error = e;
   for (; count > 0; --count) {
     *p = colour;
-    const int kept = e >> 31;  // -1 when e < 0: the minor axis stays
-    e = (e + grow_on_step) + (kept & grow_unstepped);
-    p += diagonal_stride - (static_cast<std::ptrdiff_t>(kept) & minor_stride);
+    const std::ptrdiff_t kept = error >> kSignShift;  // -1 when negative: the minor axis stays
+    error = (error + grow_on_step) + (kept & grow_unstepped);
+    p += diagonal_stride - (kept & minor_stride);
   }
 }
 
