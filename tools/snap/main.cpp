@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "console/session.h"
+#include "host/clock_text.h"
 #include "host/file_locator.h"
 #include "host/headless/headless_host.h"
 #include "host/headless/key_script.h"
@@ -32,20 +33,6 @@ struct Options {
 [[noreturn]] void Usage(const std::string& problem) {
   std::fprintf(stderr, "vornekal-snap: %s\n%s", problem.c_str(), kUsage);
   std::exit(2);
-}
-
-std::optional<vk::LocalTime> ParseClock(const std::string& text) {
-  vk::LocalTime t;
-  char tail = 0;
-  if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &t.year, &t.month, &t.day, &t.hour,
-                  &t.minute, &t.second, &tail) != 6) {
-    return std::nullopt;
-  }
-  if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 || t.minute > 59 ||
-      t.second > 60 || t.hour < 0 || t.minute < 0 || t.second < 0) {
-    return std::nullopt;
-  }
-  return t;
 }
 
 Options ParseOptions(int argc, char** argv) {
@@ -79,7 +66,7 @@ Options ParseOptions(int argc, char** argv) {
       }
       o.wait = static_cast<int>(n);
     } else if (arg == "--clock") {
-      o.clock = ParseClock(value);
+      o.clock = vk::ParseClock(value, ' ');
       if (!o.clock) Usage("--clock takes \"YYYY-MM-DD HH:MM:SS\"");
     } else if (arg == "--text") {
       o.text_file = value;

@@ -2,13 +2,13 @@
 // page's options and starts another when the user asks for it.
 #include <emscripten.h>
 
-#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "host/clock_text.h"
 #include "host/web/web_host.h"
 #include "shell/program.h"
 
@@ -25,20 +25,6 @@ constexpr const char* kFontDir = "/fonts";
 EM_JS(void, vk_page_ended, (int how, int code, const char* message),
       { vkPage.ended(how, code, UTF8ToString(message)); });
 
-std::optional<vk::LocalTime> ParseClock(const char* text) {
-  vk::LocalTime t;
-  char tail = 0;
-  if (std::sscanf(text, "%4d-%2d-%2dT%2d:%2d:%2d%c", &t.year, &t.month, &t.day, &t.hour, &t.minute,
-                  &t.second, &tail) != 6) {
-    return std::nullopt;
-  }
-  if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour < 0 || t.hour > 23 ||
-      t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 60) {
-    return std::nullopt;
-  }
-  return t;
-}
-
 }  // namespace
 
 // `clock` is "YYYY-MM-DDTHH:MM:SS" or empty for the browser's local time.
@@ -46,7 +32,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vk_run(const char* clock, int steady) {
   // Loaded once for every run of the page.
   static vk::ConsoleFonts fonts(std::vector<std::filesystem::path>{kFontDir});
   vk::WebOptions options;
-  options.clock = ParseClock(clock);
+  options.clock = vk::ParseClock(clock, 'T');
   options.steady = steady != 0;
   try {
     vk::WebHost host(options,
