@@ -136,8 +136,11 @@ class GraphicsSurface {
   // Limits a colour (the foreground when none is given) and makes it the
   // drawing colour.
   std::uint8_t Resolve(Colour colour);
+  // A negative coordinate wraps to beyond any size, so one unsigned compare
+  // per axis covers both of its edges.
   bool Inside(int x, int y) const {
-    return x >= 0 && y >= 0 && x < mode_->width && y < mode_->height;
+    return static_cast<unsigned>(x) < static_cast<unsigned>(mode_->width) &&
+           static_cast<unsigned>(y) < static_cast<unsigned>(mode_->height);
   }
   void Plot(int x, int y, std::uint8_t colour) {
     if (!keeps_pixels_ || !Inside(x, y)) return;

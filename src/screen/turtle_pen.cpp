@@ -24,13 +24,13 @@ namespace {
 constexpr float kRadiansPerDegree = 0.017453292f;
 
 // An offset in 1/256 pixel to the nearest whole one, halves to even. Below
-// 2^22 adding 1.5 x 2^23 and taking it away again rounds so (the sum has no
-// room for a fraction, and the even constant keeps ties on even values);
+// 2^22 in magnitude (one compare of the absolute value) adding 1.5 x 2^23 and taking it away again
+// rounds so (the sum has no room for a fraction, and the even constant keeps ties on even values);
 // beyond that a float holds at most a half, which the library rounds.
 long long RoundSubpixels(float v) {
   constexpr float kNoFraction = 4194304.0f;  // 2^22
   constexpr float kRounder = 12582912.0f;    // 1.5 x 2^23
-  if (v > -kNoFraction && v < kNoFraction) return static_cast<long long>((v + kRounder) - kRounder);
+  if (std::fabs(v) < kNoFraction) return static_cast<long long>((v + kRounder) - kRounder);
   return static_cast<long long>(std::nearbyint(v));
 }
 
