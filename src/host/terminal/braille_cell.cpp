@@ -56,6 +56,25 @@ std::uint64_t BytesEqual(std::uint64_t word, std::uint8_t value) {
 // bytes as 0 or 1, summed into the top byte by the multiplication.
 int HighBits(std::uint64_t word) { return static_cast<int>(((word >> 7) * kOnes) >> 56); }
 
+// The commonest colour of a cell is its paper (the screen's background
+// wins a tie), the commonest of the others its ink; no ink (-1) when the
+// cell is all paper.
+struct PaperInk {
+  std::uint8_t paper;
+  int ink;
+};
+PaperInk PaperAndInk(const std::array<int, 16>& counts, std::uint8_t background) {
+  std::uint8_t paper = background;
+  for (std::uint8_t c = 0; c < 16; ++c) {
+    if (counts[c] > counts[paper]) paper = c;
+  }
+  int ink = -1;
+  for (std::uint8_t c = 0; c < 16; ++c) {
+    if (c != paper && counts[c] > 0 && (ink < 0 || counts[c] > counts[ink])) ink = c;
+  }
+  return {paper, ink};
+}
+
 // A cell whose pixels lie on the surface, its rows as words: the pixel
 // values present are found one at a time, each with its count and the
 // pixels that hold it, so the work goes with the few values a cell has
@@ -87,14 +106,7 @@ TerminalCell WordCell(const CellRows& rows, int height, const BrailleColours& co
     }
   }
 
-  std::uint8_t paper = colours.screen_background;
-  for (std::uint8_t c = 0; c < 16; ++c) {
-    if (counts[c] > counts[paper]) paper = c;
-  }
-  int ink = -1;
-  for (std::uint8_t c = 0; c < 16; ++c) {
-    if (c != paper && counts[c] > 0 && (ink < 0 || counts[c] > counts[ink])) ink = c;
-  }
+  const auto [paper, ink] = PaperAndInk(counts, colours.screen_background);
   if (ink < 0) return Blank(paper);
 
   // The pixels that show the paper, a word a row.
@@ -171,14 +183,7 @@ TerminalCell BrailleCells::At(int row, int column) {
   for (int y = y0; y < y0 + height; ++y) {
     for (int x = x0; x < x0 + kCellWidth; ++x) ++counts[shown_at(x, y)];
   }
-  std::uint8_t paper = colours.screen_background;
-  for (std::uint8_t c = 0; c < 16; ++c) {
-    if (counts[c] > counts[paper]) paper = c;
-  }
-  int ink = -1;
-  for (std::uint8_t c = 0; c < 16; ++c) {
-    if (c != paper && counts[c] > 0 && (ink < 0 || counts[c] > counts[ink])) ink = c;
-  }
+  const auto [paper, ink] = PaperAndInk(counts, colours.screen_background);
   if (ink < 0) return Blank(paper);
 
   int dots = 0;
