@@ -92,6 +92,16 @@ class Run:
     def modes_now(self):
         return termios.tcgetattr(self.slave)
 
+    def given_back(self):
+        """An error text, or None when the ended program restored the modes
+        and left the alternate screen."""
+        if self.modes_now() != self.modes_before:
+            return "terminal modes not restored"
+        self.read_until(GIVE_BACK, 1.0)
+        if GIVE_BACK not in self.output:
+            return "the shell's screen was not given back"
+        return None
+
     def close(self):
         if self.process.poll() is None:
             self.process.kill()
@@ -141,13 +151,10 @@ def check(program, folder, sig, stall=False):
         crash_handled = sig in CRASHES and status != 0
         if status != -sig and not crash_handled:
             return f"ended with status {status}, not by the signal"
-        if run.modes_now() != run.modes_before:
-            return "terminal modes not restored"
-        if not stall:
-            run.read_until(GIVE_BACK, 1.0)
-            if GIVE_BACK not in run.output:
-                return "the shell's screen was not given back"
-        return None
+        if stall:
+            # The give-back bytes may find the output buffer still full: the modes are what count.
+            return None if run.modes_now() == run.modes_before else "terminal modes not restored"
+        return run.given_back()
     finally:
         run.close()
 
@@ -251,12 +258,7 @@ def check_trap_end(program, folder):
             message = run.process.stderr.read().decode(errors="replace")
             if status != 0 or "Device I/O error" not in message:
                 return f"ended with status {status} saying {message!r}"
-            if run.modes_now() != run.modes_before:
-                return "terminal modes not restored"
-            run.read_until(GIVE_BACK, 1.0)
-            if GIVE_BACK not in run.output:
-                return "the shell's screen was not given back"
-            return None
+            return run.given_back()
         finally:
             run.close()
 

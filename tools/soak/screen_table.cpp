@@ -32,6 +32,9 @@ std::vector<FixedText> MainMenuTexts() {
   return texts;
 }
 
+// The main menu comes from the program's own table; every other screen's
+// texts are written out here again on purpose, so that a screen whose text
+// drifts is one the soak no longer recognises.
 std::vector<KnownScreen> MakeScreens() {
   const Kind kCalc = Kind::kCalculation;
   return {
