@@ -10,50 +10,12 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
-#include <limits>
 #include <utility>
 
 #include "screen/graphics_surface.h"
+#include "screen/solid_line.h"
 
 namespace vk {
-namespace {
-
-constexpr int kSignShift = std::numeric_limits<std::ptrdiff_t>::digits;
-
-// The pixels of a solid line, none off the screen. Where the minor axis
-// steps follows a pattern no branch predictor keeps up with, so a slanted
-// line takes it without a branch: a mask, all ones while the error term is
-// negative (an arithmetic shift of its sign), picks the stride and the
-// growth of the error term.
-void TraceSolid(std::uint8_t* p, int count, int e, int grow, int grow_on_step,
-                std::ptrdiff_t major_stride, std::ptrdiff_t minor_stride, std::uint8_t colour) {
-  if (grow == 0) {  // straight along the major axis: the minor never steps
-    if (major_stride == 1) {
-      std::fill(p, p + count, colour);
-    } else {
-      for (; count > 0; --count, p += major_stride) *p = colour;
-    }
-    return;
-  }
-  if (grow_on_step == 0) {  // a diagonal: the minor steps at every pixel
-    const std::ptrdiff_t diagonal_stride = major_stride + minor_stride;
-    for (; count > 0; --count, p += diagonal_stride) *p = colour;
-    return;
-  }
-  // In the width of a pointer, so that the mask needs no widening.
-  const std::ptrdiff_t grow_unstepped = grow - grow_on_step;
-  const std::ptrdiff_t diagonal_stride = major_stride + minor_stride;
-  std::ptrdiff_t error = e;
-  for (; count > 0; --count) {
-    *p = colour;
-    const std::ptrdiff_t kept = error >> kSignShift;  // -1 when negative: the minor axis stays
-    error = (error + grow_on_step) + (kept & grow_unstepped);
-    p += diagonal_stride - (kept & minor_stride);
-  }
-}
-
-}  // namespace
-
 void GraphicsSurface::DrawLine(Point from, Point to, Colour colour, std::uint16_t style) {
   const std::uint8_t c = BeginCorners(from, to, colour);
   TraceLine(from, to, c, style);
@@ -71,17 +33,14 @@ void GraphicsSurface::TraceLine(Point from, Point to, std::uint8_t colour, std::
   // The style runs on as if every pixel were lit, for a box's next side.
   style = std::rotl(first_mask, static_cast<int>((major + 1) % 16));
   if (!keeps_pixels_) return;  // nothing to light
+  // Wholly beside the screen: nothing is lit and nothing has changed. (The
+  // spark crown sends about a sixth of its lines there.)
+  const int w = width();
+  const int h = height();
+  if (to.x < 0 || from.x >= w || std::max(from.y, to.y) < 0 || std::min(from.y, to.y) >= h) return;
 
   if (first_mask == kSolid && !text_shown_ && Inside(from.x, from.y) && Inside(to.x, to.y)) {
-    // Nearly every line: solid, with both ends on the screen, and so visited
-    // whole from its start with the error term's first value.
-    const int w = width();
-    const std::ptrdiff_t stride_y = static_cast<std::ptrdiff_t>(w) * step_y;
-    const int m = static_cast<int>(major);
-    const int n = static_cast<int>(minor);
-    TraceSolid(pixels_.data() + static_cast<std::ptrdiff_t>(from.y) * w + from.x, m + 1, 4 * n - m,
-               4 * n, 4 * (n - m), x_major ? 1 : stride_y, x_major ? stride_y : 1, colour);
-    ++revision_;
+    TraceSolidInside(from, to, colour);  // nearly every line
     return;
   }
 
@@ -90,8 +49,6 @@ void GraphicsSurface::TraceLine(Point from, Point to, std::uint8_t colour, std::
   // axis, which is where the error term below puts it; so the steps i whose
   // pixel lies inside follow from the screen's edges, and the walk starts at
   // the first of them with the error term it would have there.
-  const int w = width();
-  const int h = height();
   long long first = 0;
   long long last = major;
   if (!Inside(from.x, from.y) || !Inside(to.x, to.y)) {
@@ -138,7 +95,7 @@ void GraphicsSurface::TraceLine(Point from, Point to, std::uint8_t colour, std::
   std::uint8_t* p = pixels_.data() + static_cast<std::ptrdiff_t>(y) * w + x;
   const auto count = static_cast<int>(last - first + 1);
   if (first_mask == kSolid && !text_shown_) {
-    TraceSolid(p, count, e, grow, grow_on_step, major_stride, minor_stride, colour);
+    solid_line::Trace(p, count, e, grow, grow_on_step, major_stride, minor_stride, colour);
   } else {
     std::uint16_t mask = std::rotl(first_mask, static_cast<int>(first % 16));
     int at_x = x;

@@ -166,6 +166,11 @@ class GraphicsSurface {
   // The pixels of one line, not touching the current point; `style` is
   // rotated once per pixel, so a box can run it on from side to side.
   void TraceLine(Point from, Point to, std::uint8_t colour, std::uint16_t& style);
+  // A solid line, as the turtle draws: both ends on a screen without text
+  // take the short way, inline (solid_line.h), the rest the tracer above.
+  void TraceSolidLine(Point from, Point to, std::uint8_t colour);
+  // The short way itself: both ends on the screen, no text shown.
+  void TraceSolidInside(Point from, Point to, std::uint8_t colour);
 
   // The turtle's moves: a relative step (turned when a rotation is active)
   // and an absolute placement. `draw` false is the B prefix, `stay` the N.

@@ -17,22 +17,17 @@
 
 #include "base/runtime_error.h"
 #include "screen/graphics_surface.h"
+#include "screen/solid_line.h"
 
 namespace vk {
 namespace {
 
 constexpr float kRadiansPerDegree = 0.017453292f;
 
-// An offset in 1/256 pixel to the nearest whole one, halves to even. Below
-// 2^22 in magnitude (one compare of the absolute value) adding 1.5 x 2^23 and taking it away again
-// rounds so (the sum has no room for a fraction, and the even constant keeps ties on even values);
-// beyond that a float holds at most a half, which the library rounds.
-long long RoundSubpixels(float v) {
-  constexpr float kNoFraction = 4194304.0f;  // 2^22
-  constexpr float kRounder = 12582912.0f;    // 1.5 x 2^23
-  if (std::fabs(v) < kNoFraction) return static_cast<long long>((v + kRounder) - kRounder);
-  return static_cast<long long>(std::nearbyint(v));
-}
+// An offset in 1/256 pixel to the nearest whole one, halves to even (the
+// default rounding, which nothing changes). Built without errno for the
+// library to set, this is one instruction.
+long long RoundSubpixels(float v) { return std::llrint(v); }
 
 // Adds a 1/256-pixel offset to a whole coordinate and its fraction: the
 // offset's whole part rounded down (an arithmetic shift) and its remainder
@@ -75,10 +70,7 @@ void GraphicsSurface::TurtleStep(int x, int y, bool draw, bool stay) {
     to_y = Advance(current_.y, frac_y, RoundSubpixels(turned_y));
   }
   const Point to = CheckedPoint(to_x, to_y);
-  if (draw) {
-    std::uint16_t solid = kSolid;
-    TraceLine(current_, to, drawing_colour_, solid);
-  }
+  if (draw) TraceSolidLine(current_, to, drawing_colour_);
   if (stay) return;
   current_ = to;
   turtle_.frac_x = frac_x;
@@ -87,10 +79,7 @@ void GraphicsSurface::TurtleStep(int x, int y, bool draw, bool stay) {
 
 void GraphicsSurface::TurtlePlace(Point to, bool draw, bool stay) {
   RequireCoordinates(to);
-  if (draw) {
-    std::uint16_t solid = kSolid;
-    TraceLine(current_, to, drawing_colour_, solid);
-  }
+  if (draw) TraceSolidLine(current_, to, drawing_colour_);
   if (!stay) ResetPen(to);
 }
 
