@@ -18,18 +18,18 @@ DataFileReader::DataFileReader(std::string contents)
     : DataFileReader(std::make_unique<MemorySource>(std::move(contents))) {}
 
 void DataFileReader::Refill() {
-  piece_.clear();
+  piece_ = {};
   pos_ = 0;
   if (!source_) return;
-  piece_.resize(kPieceBytes);
-  const std::optional<std::size_t> n = source_->Read(piece_);
+  if (!buffer_) buffer_.reset(new char[kPieceBytes]);
+  const std::optional<std::size_t> n = source_->Read({buffer_.get(), kPieceBytes});
   if (!n) Raise(ErrorCode::kDeviceIoError);
-  piece_.resize(*n);
+  piece_ = std::string_view(buffer_.get(), *n);
   bytes_read_ += *n;
   if (bytes_read_ > kMaxBytes) Raise(ErrorCode::kDeviceIoError);
   const std::size_t end = piece_.find(kEndOfText);
   if (*n == 0 || end != piece_.npos) source_.reset();
-  if (end != piece_.npos) piece_.resize(end);
+  if (end != piece_.npos) piece_ = piece_.substr(0, end);
 }
 
 bool DataFileReader::AtEnd() {

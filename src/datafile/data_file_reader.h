@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "base/real.h"
 #include "datafile/byte_source.h"
@@ -48,7 +49,10 @@ class DataFileReader {
   void SkipToSeparator();
 
   std::unique_ptr<ByteSource> source_;  // null once the text has ended
-  std::string piece_;
+  // Left uninitialised, so that reading a short file touches only the
+  // memory its bytes go to.
+  std::unique_ptr<char[]> buffer_;
+  std::string_view piece_;  // the part of buffer_ read and not cut off
   std::size_t pos_ = 0;
   std::size_t bytes_read_ = 0;
 };

@@ -211,21 +211,20 @@ std::string TurtleText(const char* pattern, std::optional<int> colour) {
   return text;
 }
 
-// A list of steps with its turtle strings read into commands for both
-// variants once, rather than read again at every showing.
+// A list of steps with its turtle strings read into commands for one
+// variant, once, rather than read again at every showing.
 class StepList {
  public:
-  explicit StepList(std::span<const Step> steps) : steps_(steps) {
+  StepList(std::span<const Step> steps, bool colour) : steps_(steps), colour_(colour) {
     for (const Step& step : steps) {
-      colour_turtles_.push_back(Read(step.turtle, step.colour));
-      mono_turtles_.push_back(Read(step.turtle, std::nullopt));
+      turtles_.push_back(
+          Read(step.turtle, colour ? std::optional<int>(step.colour) : std::nullopt));
     }
   }
 
-  void Draw(GraphicsSurface& surface, bool colour) const {
-    const auto& turtles = colour ? colour_turtles_ : mono_turtles_;
+  void Draw(GraphicsSurface& surface) const {
     for (std::size_t i = 0; i < steps_.size(); ++i) {
-      DrawStep(surface, steps_[i], turtles[i], colour);
+      DrawStep(surface, steps_[i], turtles_[i], colour_);
     }
   }
 
@@ -245,9 +244,28 @@ class StepList {
                        bool colour);
 
   std::span<const Step> steps_;
-  std::vector<Commands> colour_turtles_;
-  std::vector<Commands> mono_turtles_;
+  bool colour_;
+  std::vector<Commands> turtles_;
 };
+
+// The three lists of one variant. Each variant is read at its first showing
+// only: the program start shows one of them.
+struct Variant {
+  explicit Variant(bool colour)
+      : picture(kPicture, colour), wheel_pass(kWheelPass, colour), crown_pass(kCrownPass, colour) {}
+  StepList picture;
+  StepList wheel_pass;
+  StepList crown_pass;
+};
+
+const Variant& VariantOf(bool colour) {
+  if (colour) {
+    static const Variant colour_variant(true);
+    return colour_variant;
+  }
+  static const Variant monochrome_variant(false);
+  return monochrome_variant;
+}
 
 void StepList::DrawStep(GraphicsSurface& surface, const Step& step, const Commands& turtle,
                         bool colour) {
@@ -287,17 +305,15 @@ void StepList::DrawStep(GraphicsSurface& surface, const Step& step, const Comman
 }  // namespace
 
 void DrawTitlePicture(GraphicsSurface& surface, bool colour) {
-  static const StepList picture(kPicture);
-  static const StepList wheel_pass(kWheelPass);
-  static const StepList crown_pass(kCrownPass);
-  picture.Draw(surface, colour);
+  const Variant& variant = VariantOf(colour);
+  variant.picture.Draw(surface);
   for (const char* turn : kWheelTurns) {
     surface.RunTurtle(turn);
-    wheel_pass.Draw(surface, colour);
+    variant.wheel_pass.Draw(surface);
   }
   for (const char* turn : kCrownTurns) {
     surface.RunTurtle(turn);
-    crown_pass.Draw(surface, colour);
+    variant.crown_pass.Draw(surface);
   }
 }
 

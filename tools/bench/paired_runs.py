@@ -60,7 +60,7 @@ def hwm_run(argv, until):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("figure", choices=["cpu", "hwm"])
-    parser.add_argument("--runs", type=int, default=31)
+    parser.add_argument("--runs", type=int, default=101)
     parser.add_argument("a_command")
     parser.add_argument("a_extra")
     parser.add_argument("b_command")
