@@ -25,8 +25,9 @@ namespace {
 constexpr float kRadiansPerDegree = 0.017453292f;
 
 // An offset in 1/256 pixel to the nearest whole one, halves to even (the
-// default rounding, which nothing changes). Built without errno for the
-// library to set, this is one instruction.
+// default rounding, which nothing changes). This file is built with
+// -fno-math-errno (CMakeLists.txt), so that llrint is one instruction rather
+// than a library call that might set errno.
 long long RoundSubpixels(float v) { return std::llrint(v); }
 
 // Adds a 1/256-pixel offset to a whole coordinate and its fraction: the
