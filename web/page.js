@@ -9,6 +9,38 @@
 var VK_PC_KEY = 0x110000;
 var VK_BLINK_HALF_PERIOD_MS = 267;  // 16 frames of a 60 Hz screen
 
+// The blink: every half period the cells without the cursor are put on the
+// small canvas of `context`, laid over the picture, or taken away again;
+// the function returned stops it.
+function vkBlinkLoop(context, off, ms) {
+  let lit = true;
+  let timer = 0;
+  const toggle = function () {
+    lit = !lit;
+    if (lit) {
+      context.clearRect(0, 0, off.width, off.height);
+    } else {
+      context.putImageData(off, 0, 0);
+    }
+    timer = setTimeout(toggle, ms);
+  };
+  timer = setTimeout(toggle, ms);
+  return function () { clearTimeout(timer); };
+}
+
+// Where the blink draws on the canvas laid over the picture. Handed over
+// to an OffscreenCanvas, the canvas sends its frames to the browser's
+// compositor itself: a toggle makes a frame of those few pixels alone. A
+// change made on the page instead makes a frame of the whole page (style,
+// paint, a commit that copies the big canvas again, all of it drawn again).
+function vkBlinkContext(overlay) {
+  if (typeof overlay.transferControlToOffscreen === 'function' &&
+      typeof OffscreenCanvasRenderingContext2D === 'function') {
+    return overlay.transferControlToOffscreen().getContext('2d');
+  }
+  return overlay.getContext('2d');
+}
+
 var vkPage = {
   keys: [],
   wake: null,
@@ -16,7 +48,7 @@ var vkPage = {
   context: null,
   cursorOff: null,
   cursor: null,
-  blinkTimer: 0,
+  stopLoop: null,
   audio: null,
   notice: '',
 
@@ -74,20 +106,23 @@ var vkPage = {
     // starting anew at every picture, as the window's cursor does.
     this.stopBlinking();
     if (cw > 0 && ch > 0) {
-      const off = this.cursorOff;
-      this.cursor = {x: cx, y: cy, width: cw, height: ch, lit: true};
-      off.width = cw;
-      off.height = ch;
-      off.getContext('2d').putImageData(this.image(offPixels, cw, ch), 0, 0);
-      this.placeCursor();
-      this.blinkTimer = setTimeout(this.blink.bind(this), VK_BLINK_HALF_PERIOD_MS);
+      this.cursor = {x: cx, y: cy, width: cw, height: ch};
+      this.startBlinking(this.image(offPixels, cw, ch));
     }
   },
-  blink: function () {
-    const c = this.cursor;
-    c.lit = !c.lit;
-    this.cursorOff.style.opacity = c.lit ? '0' : '1';
-    this.blinkTimer = setTimeout(this.blink.bind(this), VK_BLINK_HALF_PERIOD_MS);
+  // A new canvas for every picture's cursor, empty (the cursor lit) until
+  // the first toggle: the one it replaces leaves the page at once, in the
+  // frame of the new picture, whatever its blink was doing.
+  startBlinking: function (off) {
+    const overlay = document.createElement('canvas');
+    overlay.id = 'cursor-off';
+    overlay.width = off.width;
+    overlay.height = off.height;
+    overlay.setAttribute('aria-hidden', 'true');
+    this.canvas.parentNode.appendChild(overlay);
+    this.cursorOff = overlay;
+    this.placeCursor();
+    this.stopLoop = vkBlinkLoop(vkBlinkContext(overlay), off, VK_BLINK_HALF_PERIOD_MS);
   },
   image: function (pointer, w, h) {
     const bytes = new Uint8ClampedArray(HEAPU8.slice(pointer, pointer + w * h * 4).buffer);
@@ -95,7 +130,7 @@ var vkPage = {
   },
   placeCursor: function () {
     const c = this.cursor;
-    if (!c) return;
+    if (!c || !this.cursorOff) return;
     const scale = parseFloat(this.canvas.style.width) / this.canvas.width;
     const style = this.cursorOff.style;
     style.left = c.x * scale + 'px';
@@ -104,8 +139,11 @@ var vkPage = {
     style.height = c.height * scale + 'px';
   },
   stopBlinking: function () {
-    clearTimeout(this.blinkTimer);
-    this.cursorOff.style.opacity = '0';
+    if (this.cursorOff) {
+      this.cursorOff.remove();
+      this.cursorOff = null;
+      this.stopLoop();
+    }
     this.cursor = null;
   },
   // The largest whole number of device pixels per picture pixel that lets
@@ -225,7 +263,6 @@ function vkStartPage() {
   const canvas = document.getElementById('screen');
   vkPage.canvas = canvas;
   vkPage.context = canvas.getContext('2d');
-  vkPage.cursorOff = document.getElementById('cursor-off');
   window.addEventListener('resize', function () { vkPage.fit(); });
   window.addEventListener('keydown', function (e) {
     if (e.isComposing) return;

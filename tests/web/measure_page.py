@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """The page's figures for docs/performance.md, measured in headless Chromium
 on this machine: the site's transfer size, the first picture after the page
-load, the CPU of the whole browser at a key wait against an empty page, and
-the area one typed key repaints.
+load, the CPU of the whole browser at a key wait (the cursor blinking, and
+steady) against an empty page, in rounds, and the area one typed key
+repaints.
 
 Usage: /usr/bin/python3 tests/web/measure_page.py SITE_DIR [--seconds S] [--loads N]
+                                                  [--rounds N]
 """
 
 import argparse
@@ -48,6 +50,7 @@ def main():
     ap.add_argument("site")
     ap.add_argument("--seconds", type=float, default=10)
     ap.add_argument("--loads", type=int, default=5)
+    ap.add_argument("--rounds", type=int, default=5)
     a = ap.parse_args()
 
     raw = gz = 0
@@ -75,16 +78,26 @@ def main():
               "(median of %d loads)" % (statistics.median(firsts), statistics.median(after_load),
                                         a.loads))
 
-        page.navigate("about:blank")
-        time.sleep(1)
-        empty = browser_cpu(browser, a.seconds)
-        page.navigate(server.url)
-        # The menu's key wait, after the title's pause; the cursor blinks.
-        page.wait_for("window.vornekal && window.vornekal.state === 'key'", timeout=20)
-        time.sleep(1)
-        waiting = browser_cpu(browser, a.seconds)
-        print("browser CPU over %gs: empty page %.2f %%, key wait with the cursor blinking "
-              "%.2f %% (of one core)" % (a.seconds, empty, waiting))
+        # The empty page and the menu's key wait (after the title's pause),
+        # with the cursor blinking and without, in turn: the machine's other
+        # work varies from second to second, so each figure is the median of
+        # its rounds.
+        cpu = {"empty": [], "blinking": [], "steady": []}
+        for _ in range(a.rounds):
+            for name, url in (("empty", "about:blank"), ("blinking", server.url),
+                              ("steady", server.url + "?steady=1")):
+                page.navigate(url)
+                if name != "empty":
+                    page.wait_for("window.vornekal && window.vornekal.state === 'key'",
+                                  timeout=20)
+                time.sleep(1)
+                cpu[name].append(browser_cpu(browser, a.seconds))
+        for name, figures in cpu.items():
+            print("browser CPU, %s: %.2f %% of one core (median of %d rounds of %gs: %s)" %
+                  (name, statistics.median(figures), a.rounds, a.seconds,
+                   ", ".join("%.2f" % x for x in figures)))
+        print("blinking minus empty, round by round: %s points" %
+              ", ".join("%.2f" % (b - e) for b, e in zip(cpu["blinking"], cpu["empty"])))
 
         page.navigate(server.url + "?steady=1")
         page.wait_for("window.vornekal && window.vornekal.state === 'key'", timeout=20)

@@ -256,6 +256,30 @@ def check_idle(page, server):
     return problems, "busy %.2f%% (script %.2f%%) at a key wait" % (100 * task, 100 * script)
 
 
+def check_blink(page, server, snap):
+    """At a key wait the cursor blinks on the screen, two pictures in turn,
+    while the canvas keeps the picture with the cursor drawn."""
+    open_page(page, page_url(server, steady=False))
+    settled(page)
+    box = page.evaluate("(r => [r.left, r.top, r.width, r.height])"
+                        "(document.getElementById('screen').getBoundingClientRect())")
+    clip = {"x": box[0], "y": box[1], "width": box[2], "height": box[3], "scale": 1}
+    shown = []
+    deadline = time.monotonic() + 1.5  # five and a half half periods
+    while time.monotonic() < deadline:
+        shot = page.call("Page.captureScreenshot", format="png", clip=clip)["data"]
+        if not shown or shown[-1] != shot:
+            shown.append(shot)
+    problems = []
+    if len(set(shown)) != 2 or len(shown) < 4:
+        problems.append("%d pictures, %d changes on the screen in 1.5 s" %
+                        (len(set(shown)), len(shown) - 1))
+    bad = differing_pixels(page.canvas_rgba(), snap_picture(snap, "", None, None))
+    if bad:
+        problems.append("the canvas: %s pixels differ" % bad)
+    return problems, "%d changes in 1.5 s" % (len(shown) - 1)
+
+
 def check_key_paint(page, server):
     """A typed key paints once, no more than the area that changed."""
     open_page(page, page_url(server))
@@ -310,6 +334,8 @@ def main():
                                 ("a page without its data bundle",
                                  lambda: check_missing_bundle(page, a.site)),
                                 ("an idle key wait", lambda: check_idle(page, server)),
+                                ("the cursor's blink",
+                                 lambda: check_blink(page, server, a.snap)),
                                 ("a typed key's paint", lambda: check_key_paint(page, server))):
                 result = check()
                 problems, note = result if isinstance(result, tuple) else (result, "")
