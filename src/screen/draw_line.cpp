@@ -39,7 +39,7 @@ void GraphicsSurface::TraceLine(Point from, Point to, std::uint8_t colour, std::
   const int h = height();
   if (to.x < 0 || from.x >= w || std::max(from.y, to.y) < 0 || std::min(from.y, to.y) >= h) return;
 
-  if (first_mask == kSolid && !text_shown_ && Inside(from.x, from.y) && Inside(to.x, to.y)) {
+  if (first_mask == kSolid && TakesShortWay(from, to)) {
     TraceSolidInside(from, to, colour);  // nearly every line
     return;
   }

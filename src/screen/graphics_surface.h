@@ -166,10 +166,14 @@ class GraphicsSurface {
   // The pixels of one line, not touching the current point; `style` is
   // rotated once per pixel, so a box can run it on from side to side.
   void TraceLine(Point from, Point to, std::uint8_t colour, std::uint16_t& style);
-  // A solid line, as the turtle draws: both ends on a screen without text
-  // take the short way, inline (solid_line.h), the rest the tracer above.
+  // A solid line, as the turtle draws: one that can take the short way
+  // takes it inline (solid_line.h), the rest the tracer above.
   void TraceSolidLine(Point from, Point to, std::uint8_t colour);
-  // The short way itself: both ends on the screen, no text shown.
+  // The short way for a solid line: both ends on the screen and no text
+  // shown, so nothing to clip and nothing to record over text.
+  bool TakesShortWay(Point from, Point to) const {
+    return !text_shown_ && Inside(from.x, from.y) && Inside(to.x, to.y);
+  }
   void TraceSolidInside(Point from, Point to, std::uint8_t colour);
 
   // The turtle's moves: a relative step (turned when a rotation is active)

@@ -70,7 +70,7 @@ inline void GraphicsSurface::TraceSolidInside(Point from, Point to, std::uint8_t
 
 inline void GraphicsSurface::TraceSolidLine(Point from, Point to, std::uint8_t colour) {
   if (!keeps_pixels_) return;
-  if (!text_shown_ && Inside(from.x, from.y) && Inside(to.x, to.y)) {
+  if (TakesShortWay(from, to)) {
     TraceSolidInside(from, to, colour);
   } else {
     std::uint16_t solid = kSolid;
