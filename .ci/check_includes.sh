@@ -1,50 +1,139 @@
 #!/usr/bin/env bash
-# Fails when a file of the core, of the host interface or of the pure picture
-# composition includes a platform or front-end header. Those files do no I/O:
-# they may include the standard library (less its I/O, clock, thread and file
-# system parts), each other, and the host interface.
+# The layers, checked from the sources: every library's files include only
+# headers of their own library and of the libraries it links, as each
+# folder's CMakeLists.txt declares them (its vk_library call); a pure library
+# (PURE) includes no platform header and links only pure libraries; a
+# program includes no other program's headers.
+#
+#   .ci/check_includes.sh [ROOT]   (ROOT: the source tree, by default this one)
+#
+# The build already keeps a header out of reach of a library that does not
+# link it; this says which include broke which layer, before anything builds.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+root=${1:-"$(dirname "$0")/.."}
+cd "$root"
 
-# The pure files of src/host and src/host/raster are the ones CMakeLists.txt
-# gives to vk_host and vk_raster.
-list_of() { sed -n "s/^set($1 \(.*\))$/\1/p" CMakeLists.txt; }
-host_interface=$(list_of VK_HOST_INTERFACE)
-raster_io=$(list_of VK_RASTER_IO)
-[ -n "$host_interface" ] && [ -n "$raster_io" ] || {
-  echo "check_includes: VK_HOST_INTERFACE or VK_RASTER_IO not found in CMakeLists.txt" >&2
-  exit 1
-}
-
-files=(src/{base,format,datafile,screen,console,calc,tables,shell,coil}/*.{h,cpp})
-allowed=()
-for name in $host_interface; do
-  files+=("src/host/$name")
-  [[ $name == *.h ]] && allowed+=("host/$name")
-done
-for path in src/host/raster/*.{h,cpp}; do
-  name=${path##*/}
-  [[ " $raster_io " == *" $name "* ]] && continue
-  files+=("$path")
-  [[ $name == *.h ]] && allowed+=("host/raster/$name")
-done
-
-core='(base|format|datafile|screen|console|calc|tables|shell|coil)/[a-z0-9_]+\.h'
-# C and POSIX headers (any <name.h>, <sys/...>), and the standard headers that
-# reach the world.
+# C and POSIX headers (any <name.h>, <sys/...>), and the standard headers
+# that reach the world.
 refused='<[^>]*\.h>|<(iostream|istream|ostream|fstream|filesystem|thread|mutex|future|ctime|csignal)>'
 
+declare -A folder_of pure deps
+# Each vk_library call, joined onto one line: "folder name args...".
+while read -r folder name args; do
+  folder_of[$name]=$folder
+  pure[$name]=0
+  list=()
+  for word in $args; do
+    case "$word" in
+      PURE) pure[$name]=1 ;;
+      vk_*) list+=("$word") ;;
+    esac
+  done
+  deps[$name]="${list[*]}"
+done < <(for file in $(find src -name CMakeLists.txt | sort); do
+  awk -v folder="$(dirname "$file")" '
+    /^[[:space:]]*vk_library\(/ { call = ""; open = 1 }
+    open {
+      call = call " " $0
+      if ($0 ~ /\)/) {
+        open = 0
+        sub(/^[[:space:]]*vk_library\(/, "", call)
+        sub(/\).*/, "", call)
+        gsub(/[[:space:]]+/, " ", call)
+        print folder, call
+      }
+    }' "$file"
+done)
+
+[ ${#folder_of[@]} -gt 0 ] || { echo "check_includes: no vk_library call found under src/" >&2; exit 1; }
+
+# What a library reaches: itself and everything it links, transitively.
+reach() {
+  local seen=" $1 " todo=($1) name dep
+  while [ ${#todo[@]} -gt 0 ]; do
+    name=${todo[0]}
+    todo=("${todo[@]:1}")
+    for dep in ${deps[$name]:-}; do
+      [[ $seen == *" $dep "* ]] && continue
+      seen+="$dep "
+      todo+=("$dep")
+    done
+  done
+  echo "$seen"
+}
+
 status=0
-while IFS= read -r line; do
-  header=$(sed -E 's/^[^:]*:[0-9]+:[[:space:]]*#[[:space:]]*include[[:space:]]*//' <<<"$line")
-  if [[ $header == \"* ]]; then
-    name=${header#\"}
-    name=${name%%\"*}
-    [[ $name =~ ^$core$ || " ${allowed[*]} " == *" $name "* ]] && continue
-  elif ! [[ $header =~ ^($refused) ]]; then
-    continue
-  fi
-  echo "$line: a platform or front-end header in a pure file" >&2
+fail() {
+  echo "$1" >&2
   status=1
-done < <(grep -nE '^[[:space:]]*#[[:space:]]*include' "${files[@]}")
+}
+
+for name in $(printf '%s\n' "${!folder_of[@]}" | sort); do
+  folder=${folder_of[$name]}
+  reached=$(reach "$name")
+  if [ "${pure[$name]}" = 1 ]; then
+    for dep in ${deps[$name]}; do
+      [ -n "${folder_of[$dep]:-}" ] || continue
+      [ "${pure[$dep]}" = 1 ] || fail "$folder/CMakeLists.txt: the pure $name links $dep, which is not pure"
+    done
+  fi
+  # The folders whose headers the library may include, as include prefixes.
+  allowed=()
+  for lib in $reached; do
+    [ -n "${folder_of[$lib]:-}" ] && allowed+=("${folder_of[$lib]#src/}/")
+  done
+  shopt -s nullglob
+  sources=("$folder"/*.h "$folder"/*.cpp)
+  shopt -u nullglob
+  [ ${#sources[@]} -gt 0 ] || continue
+  while IFS= read -r line; do
+    header=$(sed -E 's/^[^:]*:[0-9]+:[[:space:]]*#[[:space:]]*include[[:space:]]*//' <<<"$line")
+    if [[ $header == \"* ]]; then
+      path=${header#\"}
+      path=${path%%\"*}
+      ok=0
+      for prefix in "${allowed[@]}"; do
+        if [[ $path == "$prefix"* && $path != */../* && -f "src/$path" &&
+          $(dirname "src/$path") == "src/${prefix%/}" ]]; then
+          ok=1
+          break
+        fi
+      done
+      [ $ok = 1 ] && continue
+      owner=""
+      for lib in "${!folder_of[@]}"; do
+        [ "$(dirname "src/$path")" = "${folder_of[$lib]}" ] && owner=$lib
+      done
+      program_header=$(cd programs && ls -- */"${path##*/}" 2>/dev/null | head -n 1 || true)
+      if [[ $path == ../* || $path == */../* ]]; then
+        why="a header reached by a relative path"
+      elif [ -n "$owner" ]; then
+        why="a header of $owner, which $name does not link"
+      elif [ -n "$program_header" ]; then
+        why="a program's header (programs/$program_header)"
+      else
+        why="a header of no library that $name links"
+      fi
+      fail "$line: $why ($name, $folder)"
+    elif [ "${pure[$name]}" = 1 ] && [[ $header =~ ^($refused) ]]; then
+      fail "$line: a platform header in the pure $name ($folder)"
+    fi
+  done < <(grep -nE '^[[:space:]]*#[[:space:]]*include' "${sources[@]}" /dev/null)
+done
+
+# A program includes its own headers and the libraries', never another
+# program's.
+for program in programs/*/; do
+  program=${program%/}
+  shopt -s nullglob
+  sources=("$program"/*.h "$program"/*.cpp)
+  shopt -u nullglob
+  [ ${#sources[@]} -gt 0 ] || continue
+  while IFS= read -r line; do
+    header=$(sed -E 's/^[^:]*:[0-9]+:[[:space:]]*#[[:space:]]*include[[:space:]]*"//; s/".*//' <<<"$line")
+    [[ $header == */* ]] || [ -f "$program/$header" ] && [[ $header != ../* && $header != programs/* ]] &&
+      continue
+    fail "$line: a header that is neither $program's own nor a library's"
+  done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "${sources[@]}" /dev/null)
+done
 exit $status

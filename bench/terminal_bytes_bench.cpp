@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "console/session.h"
-#include "host/headless/headless_host.h"
-#include "host/headless/key_script.h"
-#include "host/terminal/cursor_moves.h"
-#include "host/terminal/frame_composer.h"
-#include "host/terminal/terminal_renderer.h"
+#include "frontends/headless/headless_host.h"
+#include "frontends/headless/key_script.h"
+#include "frontends/terminal/cursor_moves.h"
+#include "frontends/terminal/frame_composer.h"
+#include "frontends/terminal/terminal_renderer.h"
 #include "host/utf8.h"
 #include "shell/program.h"
 

@@ -75,7 +75,7 @@ audit() {
   (cd tests/web/audit && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --silent) || return 1
   local log server port status=0
   log=$(mktemp)
-  python3 -u web/serve_site.py build-web/site 0 >"$log" &
+  python3 -u web/site/serve_site.py build-web/site 0 >"$log" &
   server=$!
   for _ in $(seq 50); do
     port=$(sed -n 's/.* port \([0-9]*\).*/\1/p' "$log")
@@ -95,7 +95,7 @@ case "$mode" in
   audit) audit ;;
   serve)
     echo "Vornekal in a browser: http://127.0.0.1:$port/  (Ctrl-C stops the server)"
-    exec python3 web/serve_site.py build-web/site "$port"
+    exec python3 web/site/serve_site.py build-web/site "$port"
     ;;
   test)
     # Each part runs whatever the others found; the status says whether all

@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "frontends/terminal/key_decoder.h"
 #include "harness/expect.h"
 #include "harness/harnesses.h"
-#include "host/terminal/key_decoder.h"
 
 namespace vk::fuzz {
 

@@ -1,6 +1,6 @@
 // The changed area a front end repaints: exactly the rectangle around the
 // pixels that differ.
-#include "host/raster/changed_area.h"
+#include "raster/changed_area.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "host/raster/cell_font.h"
-#include "host/raster/console_fonts.h"
-#include "host/raster/psf_font.h"
+#include "raster/cell_font.h"
+#include "raster/psf_font.h"
+#include "raster_io/console_fonts.h"
 #include "tiny_psf.h"
 
 namespace vk {

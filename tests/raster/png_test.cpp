@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "host/raster/png_encoder.h"
+#include "raster_io/png_encoder.h"
 
 namespace vk {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host/raster/render_display.h"
+#include "raster/render_display.h"
 #include "screen/palette.h"
 
 namespace vk {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "console/session.h"
-#include "host/headless/headless_host.h"
-#include "host/headless/key_script.h"
+#include "frontends/headless/headless_host.h"
+#include "frontends/headless/key_script.h"
 
 namespace vk::testing {
 namespace {

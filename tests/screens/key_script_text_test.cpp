@@ -1,12 +1,12 @@
 // A run's keys written as a key script and read back: the page's link and
 // the soak's replay line rest on getting the same keys again.
-#include "host/headless/key_script_text.h"
+#include "frontends/headless/key_script_text.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "host/headless/key_script.h"
+#include "frontends/headless/key_script.h"
 
 namespace vk {
 namespace {

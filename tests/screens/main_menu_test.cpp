@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "host/headless/key_script.h"
+#include "frontends/headless/key_script.h"
 #include "support/screen_run.h"
 
 namespace vk::testing {

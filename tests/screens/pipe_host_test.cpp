@@ -1,5 +1,5 @@
 // Plain-pipe mode: keys from a stream, the text screen to a stream.
-#include "host/pipe/pipe_host.h"
+#include "frontends/pipe/pipe_host.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "console/session.h"
-#include "host/headless/snapshot.h"
+#include "frontends/headless/snapshot.h"
 #include "shell/program.h"
 
 namespace vk::testing {

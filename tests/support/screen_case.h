@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/headless/key_script.h"
+#include "frontends/headless/key_script.h"
 #include "support/case_name.h"
 #include "support/screen_run.h"
 

@@ -1,6 +1,6 @@
 #include "support/screen_run.h"
 
-#include "host/headless/key_script.h"
+#include "frontends/headless/key_script.h"
 #include "shell/program.h"
 
 namespace vk::testing {

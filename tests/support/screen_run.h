@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "console/session.h"
-#include "host/headless/headless_host.h"
+#include "frontends/headless/headless_host.h"
 #include "shell/program_end.h"
 
 namespace vk::testing {

@@ -1,5 +1,5 @@
 // The clock that --clock and the page's ?clock= make stand still.
-#include "host/clock_text.h"
+#include "system/clock_text.h"
 
 #include <gtest/gtest.h>
 

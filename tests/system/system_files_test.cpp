@@ -10,10 +10,10 @@
 #include <string>
 
 #include "console/session.h"
-#include "host/file_locator.h"
-#include "host/headless/headless_host.h"
-#include "host/headless/key_script.h"
+#include "frontends/headless/headless_host.h"
+#include "frontends/headless/key_script.h"
 #include "shell/program.h"
+#include "system/file_locator.h"
 
 namespace vk {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host/raster/render_display.h"
+#include "raster/render_display.h"
 #include "tables/lc_search.h"
 #include "tables/table_run.h"
 

@@ -1,4 +1,4 @@
-#include "host/terminal/braille_cell.h"
+#include "frontends/terminal/braille_cell.h"
 
 #include <gtest/gtest.h>
 

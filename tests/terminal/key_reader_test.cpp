@@ -1,4 +1,4 @@
-#include "host/terminal/key_reader.h"
+#include "frontends/terminal/key_reader.h"
 
 #include <gtest/gtest.h>
 

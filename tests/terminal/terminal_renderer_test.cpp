@@ -1,13 +1,13 @@
-#include "host/terminal/terminal_renderer.h"
+#include "frontends/terminal/terminal_renderer.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
+#include "frontends/terminal/braille_cell.h"
+#include "frontends/terminal/frame_composer.h"
 #include "host/cp437.h"
-#include "host/terminal/braille_cell.h"
-#include "host/terminal/frame_composer.h"
 #include "terminal/fake_terminal.h"
 
 namespace vk {

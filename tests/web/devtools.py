@@ -49,12 +49,12 @@ def stop(process):
             process.wait()
 
 
-SITE_SERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web",
+SITE_SERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web", "site",
                            "serve_site.py")
 
 
 class FileServer:
-    """The site's own server (web/serve_site.py) on 127.0.0.1, on a port the
+    """The site's own server (web/site/serve_site.py) on 127.0.0.1, on a port the
     system picks, or `port`."""
 
     def __init__(self, folder, port=0):

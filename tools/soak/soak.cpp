@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "host/file_locator.h"
-#include "host/headless/key_script_text.h"
+#include "frontends/headless/key_script_text.h"
+#include "system/file_locator.h"
 #include "tour.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "console/session.h"
-#include "host/headless/headless_host.h"
-#include "host/headless/key_script_text.h"
-#include "host/headless/snapshot.h"
+#include "frontends/headless/headless_host.h"
+#include "frontends/headless/key_script_text.h"
+#include "frontends/headless/snapshot.h"
 #include "resources.h"
 #include "shell/program.h"
 
