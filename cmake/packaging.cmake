@@ -13,15 +13,24 @@ set(CPACK_PACKAGE_NAME "vornekal")
 set(CPACK_PACKAGE_VENDOR "Vornekal developers")
 set(CPACK_PACKAGE_CONTACT "Vornekal developers <vornekal@example.org>")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for Tesla coil builders")
+# Each package's description starts with a summary line of its own: the
+# package-wide summary is left at CPack's default, which CPackDeb does not
+# put in front of a component's description.
 set(CPACK_PACKAGE_DESCRIPTION
+    "Calculator and coil solver for Tesla coil builders\n"
     "An interactive, menu-driven calculator for people who design and build Tesla\n"
     "coils and the radio-frequency and high-voltage circuits around them:\n"
     "wavelength, inductance, capacitance, frequency, time constants, circuit Q\n"
     "and coupling, coil voltage, bandwidth, coil and wire length, spark gaps and\n"
     "transformers, with look-ups of wire data by gauge, ionization potentials and\n"
-    "LC products. It runs in any terminal, also over SSH, or in an SDL2 window.\n"
-    "vornekal-snap runs it headless on scripted keys and saves the screen.")
+    "LC products. It runs in any terminal, also over SSH; vornekal-window (its\n"
+    "own package) shows it in a window.\n"
+    "vornekal-snap runs it headless on scripted keys and saves the screen.\n"
+    "vornekal-coil predicts a whole coil's resonance from its geometry by a\n"
+    "field solution: the in-situ fundamental and overtones of a secondary with\n"
+    "its top load, its equivalent inductance and capacitance, the primary's\n"
+    "coupling and tuning tap, and the tank capacitor for a neon-sign\n"
+    "transformer.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_GENERATOR "DEB;TGZ")
 # Installed programs carry no debugging symbols.
@@ -30,9 +39,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_VORNEKAL_PACKAGE_NAME "vornekal")
 set(CPACK_DEBIAN_WINDOW_PACKAGE_NAME "vornekal-window")
-# Both under the summary line above.
 set(CPACK_DEBIAN_VORNEKAL_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_DEBIAN_WINDOW_DESCRIPTION
+    "Window front end of the vornekal calculator for Tesla coil builders\n"
     "The window front end of vornekal: its screens drawn as the PC draws them,\n"
     "in an SDL2 window scaled by a whole factor, the bell sounded as a beep.\n"
     "`vornekal --window` starts it.")

@@ -289,6 +289,13 @@ if command -v cpack >/dev/null && command -v dpkg-deb >/dev/null && command -v d
         grep -qxF "$f" <<<"$contents" || fail "vornekal's .deb does not hold $f"
       done
     fi
+    # Each package says what it holds, under a summary line of its own.
+    description="$(field "$main_deb" Description)"
+    [ "$(head -n 1 <<<"$description")" = "Calculator and coil solver for Tesla coil builders" ] ||
+      fail "vornekal's summary is '$(head -n 1 <<<"$description")'"
+    for program in vornekal-snap vornekal-coil vornekal-window; do
+      grep -qF "$program" <<<"$description" || fail "vornekal's description does not name $program"
+    done
     ! grep -Eq 'vornekal-window|/share/vornekal/README\.md' <<<"$contents" ||
       fail "vornekal's .deb holds $(grep -E 'vornekal-window|README' <<<"$contents" | head -n 1)"
   fi
@@ -301,6 +308,9 @@ if command -v cpack >/dev/null && command -v dpkg-deb >/dev/null && command -v d
       depends="$(field "$window_deb" Depends)"
       grep -qF "vornekal (= $version)" <<<"$depends" || fail "vornekal-window does not need vornekal $version: $depends"
       grep -q 'libsdl2' <<<"$depends" || fail "vornekal-window does not depend on SDL2: $depends"
+      summary="$(field "$window_deb" Description | head -n 1)"
+      [ "$summary" = "Window front end of the vornekal calculator for Tesla coil builders" ] ||
+        fail "vornekal-window's summary is '$summary'"
       files="$(holds "$window_deb" | grep -v '/$')"
       [ "$files" = "$(printf '%s\n' /usr/bin/vornekal-window /usr/share/doc/vornekal-window/copyright \
         /usr/share/man/man1/vornekal-window.1.gz)" ] || fail "vornekal-window's .deb holds: $files"
