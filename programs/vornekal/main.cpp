@@ -41,6 +41,9 @@ int Finish(const vk::ProgramEnd& end) {
   return end.exit_status;
 }
 
+// SIGPIPE is left as the program found it. At its default, a reader that
+// stops early (head) ends the program as it ends any filter, quietly; a
+// parent that ignores it gets the failed write reported, and status 1.
 int RunPiped(vk::PipeOutput output) {
   vk::PipeHost host(STDIN_FILENO, STDOUT_FILENO, output);
   // The session outlives the run, so that its last screen can be written.

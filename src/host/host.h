@@ -41,7 +41,8 @@ inline constexpr Key Char(std::uint8_t c) { return Key{c, 0}; }
 }  // namespace keys
 
 // Thrown by NextKey when the keyboard is gone for good (end of input, a
-// hung-up terminal): the program ends at once, cleanly.
+// hung-up terminal), and by a front end's SleepUntil that sees the terminal
+// hang up during a pause: the program ends at once, cleanly.
 struct InputClosed {};
 
 struct LocalTime {

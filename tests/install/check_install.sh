@@ -187,6 +187,29 @@ if [ -w /dev/full ]; then
   done
 fi
 
+# A reader that stops after one byte of a long stream (about 2 MB of
+# screens, far beyond a pipe's buffer, so the program is sure to write
+# again after the reader has gone): SIGPIPE ends the program, as it ends a
+# filter, without a word; started with SIGPIPE ignored, the closed pipe is a
+# write that failed, with its line and status 1.
+{
+  printf '1\n'
+  for _ in $(seq 200); do printf '1E6\ny'; done
+} >"$work/keys"
+# into_head COMMAND...: its status when its reader takes one byte and goes.
+into_head() {
+  set +e
+  "$@" <"$work/keys" 2>"$work/err" | head -c1 >/dev/null
+  status="${PIPESTATUS[0]}"
+  set -e
+}
+into_head "${launch[@]}" "$bin/vornekal"
+[ "$status" -eq 141 ] && [ ! -s "$work/err" ] ||
+  fail "pipe mode into head: status $status (not 141, SIGPIPE), '$(cat "$work/err")'"
+into_head bash -c 'trap "" PIPE && exec "$@"' - "${launch[@]}" "$bin/vornekal"
+[ "$status" -eq 1 ] && [ "$(cat "$work/err")" = "vornekal: cannot write the screen: Broken pipe" ] ||
+  fail "pipe mode into head, SIGPIPE ignored: status $status, '$(cat "$work/err")'"
+
 # Only a program run from its build tree reads the source tree's data: a
 # copy of the program on its own, and an install whose share/vornekal is
 # gone, find no settings file and stop in the trap, whose line vornekal-snap

@@ -11,7 +11,7 @@ ignored. Ctrl-Z gives the terminal back and fg takes it again, and the error
 trap's end gives it back too. Under TERM=dumb, without TERM, and in a locale whose character set
 is not UTF-8 the program refuses to start, in one line; a screen that cannot
 be written ends it with a line and status 1, and so does a hang-up that no
-signal announces.
+signal announces, at once even with thousands of keys typed ahead.
 
     check_terminal.py VORNEKAL
 """
@@ -65,10 +65,16 @@ class Run:
     """vornekal on a fresh pseudo-terminal, as its session leader."""
 
     def __init__(self, program, folder, ignored=(), env=None, job_control=False,
-                 controlling=True):
-        self.master, slave = os.openpty()
-        set_size(self.master, 30, 80)
+                 controlling=True, screen_apart=False):
+        # The keys are typed into `keyboard`, the screen is read from
+        # `master`: one terminal, or with `screen_apart` standard output on a
+        # terminal of its own, which can go away while the keyboard's stays.
+        self.keyboard, slave = os.openpty()
+        set_size(self.keyboard, 30, 80)
         self.modes_before = termios.tcgetattr(slave)
+        self.master, screen = os.openpty() if screen_apart else (self.keyboard, slave)
+        set_size(self.master, 30, 80)
+        self.apart = [self.keyboard, screen] if screen_apart else []
 
         def child_setup():
             os.setsid()
@@ -87,7 +93,7 @@ class Run:
         command = target_launcher.command(program)
         if job_control:
             command = [sys.executable, "-c", JOB_LAUNCHER] + command
-        self.process = subprocess.Popen(command, stdin=slave, stdout=slave,
+        self.process = subprocess.Popen(command, stdin=slave, stdout=screen,
                                         stderr=subprocess.PIPE,
                                         cwd=folder, env=env, preexec_fn=child_setup,
                                         close_fds=True)
@@ -138,6 +144,8 @@ class Run:
         if self.master >= 0:
             os.close(self.master)
         os.close(self.slave)
+        for fd in self.apart:
+            os.close(fd)
 
 
 JOB_LAUNCHER = """
@@ -329,34 +337,43 @@ def ended_with_line(run, wanted):
 
 
 def check_write_failure(program, folder):
-    """The terminal hangs up under the program (SIGHUP ignored, as under
-    nohup): the next screen cannot be written, which ends the run with one
-    line on standard error and status 1."""
-    run = Run(program, folder, ignored=[signal.SIGHUP])
+    """The screen's terminal goes away under the program while the
+    keyboard's stays: the next screen cannot be written, which ends the run
+    with one line on standard error and status 1, the keyboard's terminal
+    given back. (On one terminal a wait sees the hang-up first.)"""
+    run = Run(program, folder, screen_apart=True)
     try:
         if not run.read_until(TAKE_OVER):
             return "never took the terminal over"
         os.close(run.master)
         run.master = -1
-        # The hang-up brings SIGCONT, which draws the screen again; a resize
-        # does too, should it not.
-        time.sleep(0.2)
-        if run.process.poll() is None:
-            run.process.send_signal(signal.SIGWINCH)
-        return ended_with_line(run, "cannot write")
+        # A resize draws the screen again.
+        run.process.send_signal(signal.SIGWINCH)
+        error = ended_with_line(run, "cannot write")
+        if error is None and run.modes_now() != run.modes_before:
+            return "terminal modes not restored"
+        return error
     finally:
         run.close()
 
 
-def check_hang_up(program, folder, **layout):
+def check_hang_up(program, folder, paste=0, **layout):
     """The terminal hangs up while the program waits for a key at the menu,
     and no signal says so: under nohup in a job of a shell (only the session
     leader hears of a hang-up), or on a terminal that is not the controlling
-    one. The keyboard's end is the hang-up: one line, status 1."""
+    one. The keyboard's end is the hang-up: one line, status 1. With `paste`
+    Enters typed ahead, each of which would show "That is not an option at
+    this time" for three seconds, the hang-up comes in the first one's
+    pause, and ends the run there: the rest cannot reach anyone."""
     run = Run(program, folder, ignored=[signal.SIGHUP], **layout)
     try:
         if not run.read_until(b"Calculation?", GONE_WITHIN_S + 5):  # after the title's pause
             return "never showed the menu"
+        if paste:
+            run.output = b""
+            os.write(run.keyboard, b"\r" * paste)
+            if not run.read_until(b"That is not an option"):
+                return "did not take the pasted Enter"
         os.close(run.master)
         run.master = -1
         return ended_with_line(run, "hung up")
@@ -406,7 +423,9 @@ def main():
                   ("a hang-up at a key wait under nohup in a job",
                    lambda: check_hang_up(program, folder, job_control=True)),
                   ("a hang-up at a key wait, no controlling terminal",
-                   lambda: check_hang_up(program, folder, controlling=False))]
+                   lambda: check_hang_up(program, folder, controlling=False)),
+                  ("a hang-up after a paste of 3,000 Enters, no controlling terminal",
+                   lambda: check_hang_up(program, folder, paste=3000, controlling=False))]
         cases += [(f"started under {env}", lambda env=env: check_started(program, folder, env))
                   for env in STARTS]
         skipped = [name for name, _ in cases if name in EMULATOR_UNFAITHFUL]

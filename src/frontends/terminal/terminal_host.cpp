@@ -104,15 +104,21 @@ MonotonicTime TerminalHost::Now() {
 void TerminalHost::SleepUntil(MonotonicTime deadline) {
   DrawShown();
   // Keys typed meanwhile wait in the terminal's queue for the next NextKey.
-  const auto seconds = std::chrono::floor<std::chrono::seconds>(deadline);
-  timespec until{};
-  until.tv_sec = static_cast<time_t>(seconds.count());
-  until.tv_nsec = static_cast<long>(
-      std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - seconds).count());
-  // A signal (a resize, a return from a stop) ends the sleep early: draw,
-  // then sleep on to the same deadline.
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
-    HandleEvents();
+  // A hang-up ends the pause and the run: nothing typed ahead (a paste,
+  // thousands of keys with a pause each) can reach anyone any more.
+  for (MonotonicTime now = Now(); now < deadline; now = Now()) {
+    switch (session_.Wait(false, deadline - now)) {
+      case TtySession::Woken::kHungUp:
+        throw InputClosed{};
+      case TtySession::Woken::kEvent:
+        // A resize, a return from a stop: draw, then sleep on to the same
+        // deadline.
+        HandleEvents();
+        break;
+      case TtySession::Woken::kKeys:
+      case TtySession::Woken::kTimedOut:
+        break;
+    }
   }
 }
 

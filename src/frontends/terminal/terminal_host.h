@@ -39,6 +39,8 @@ class TerminalHost : public SystemHost {
   // Throws InputClosed when the terminal hung up (its input ended).
   Key NextKey() override;
   MonotonicTime Now() override;
+  // Throws InputClosed as soon as the terminal hangs up, without waiting
+  // for the deadline.
   void SleepUntil(MonotonicTime deadline) override;
   void Bell() override;
 

@@ -1,30 +1,28 @@
 #include "frontends/terminal/tty_keyboard.h"
 
-#include <poll.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
+#include <chrono>
+#include <optional>
 #include <system_error>
 
 namespace vk {
 
 KeyboardSource::Ready TtyKeyboard::Wait(int timeout_ms) {
-  std::array<pollfd, 2> fds = {{{session_.in_fd(), POLLIN, 0}, {session_.wake_fd(), POLLIN, 0}}};
-  const int ready = poll(fds.data(), fds.size(), timeout_ms);
-  if (ready < 0) {
-    // A signal came in: whatever it was is among the events.
-    if (errno == EINTR) return Ready::kEvent;
-    throw std::system_error(errno, std::generic_category(), "cannot wait for the keys");
+  const std::optional<std::chrono::nanoseconds> timeout =
+      timeout_ms < 0 ? std::nullopt : std::optional(std::chrono::milliseconds(timeout_ms));
+  switch (session_.Wait(true, timeout)) {
+    case TtySession::Woken::kKeys:
+      return Ready::kBytes;
+    case TtySession::Woken::kEvent:
+      return Ready::kEvent;
+    case TtySession::Woken::kTimedOut:
+      return Ready::kTimedOut;
+    case TtySession::Woken::kHungUp:
+      break;
   }
-  if (ready == 0) return Ready::kTimedOut;
-  if (fds[1].revents != 0) {
-    session_.DrainWake();
-    return Ready::kEvent;
-  }
-  if ((fds[0].revents & POLLNVAL) != 0) throw InputClosed{};
-  // A hang-up or an error: the read says which.
-  return Ready::kBytes;
+  throw InputClosed{};
 }
 
 std::size_t TtyKeyboard::Read(char* into, std::size_t size) {

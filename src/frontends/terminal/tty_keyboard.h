@@ -11,6 +11,7 @@ class TtyKeyboard : public KeyboardSource {
  public:
   explicit TtyKeyboard(TtySession& session) : session_(session) {}
 
+  // A hang-up, seen by the wait, throws InputClosed.
   Ready Wait(int timeout_ms) override;
   // End of input, or EIO, is a terminal that hung up: InputClosed. Any other
   // error throws std::system_error.

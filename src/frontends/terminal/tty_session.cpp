@@ -355,8 +355,6 @@ TtySession::~TtySession() {
   sigprocmask(SIG_SETMASK, &mask, nullptr);
 }
 
-int TtySession::wake_fd() const { return g_shared.wake_read; }
-
 TtySession::Events TtySession::TakeEvents() {
   Events events;
   events.continued = g_continued.exchange(false);
@@ -369,6 +367,33 @@ void TtySession::DrainWake() {
   char drain[64];
   while (read(g_shared.wake_read, drain, sizeof drain) > 0) {
   }
+}
+
+TtySession::Woken TtySession::Wait(bool for_keys, std::optional<std::chrono::nanoseconds> timeout) {
+  // A hang-up is reported whatever is asked for: without POLLIN, keys typed
+  // meanwhile do not end the wait, and still the end of the terminal does.
+  std::array<pollfd, 2> fds = {
+      {{in_fd_, static_cast<short>(for_keys ? POLLIN : 0), 0}, {g_shared.wake_read, POLLIN, 0}}};
+  timespec until{};
+  if (timeout) {
+    const std::chrono::nanoseconds left = std::max(*timeout, std::chrono::nanoseconds::zero());
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(left);
+    until.tv_sec = static_cast<time_t>(seconds.count());
+    until.tv_nsec = static_cast<long>((left - seconds).count());
+  }
+  const int ready = ppoll(fds.data(), fds.size(), timeout ? &until : nullptr, nullptr);
+  if (ready < 0) {
+    // A signal came in: whatever it was is among the events.
+    if (errno == EINTR) return Woken::kEvent;
+    throw std::system_error(errno, std::generic_category(), "cannot wait on the terminal");
+  }
+  if (ready == 0) return Woken::kTimedOut;
+  if (fds[1].revents != 0) {
+    DrainWake();
+    return Woken::kEvent;
+  }
+  if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return Woken::kHungUp;
+  return Woken::kKeys;
 }
 
 TerminalSize TtySession::AskSize() const {

@@ -12,6 +12,8 @@
 // One session at a time, for the process.
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string_view>
 
 #include "frontends/terminal/terminal_cell.h"
@@ -28,8 +30,6 @@ class TtySession {
   TtySession& operator=(const TtySession&) = delete;
 
   int in_fd() const { return in_fd_; }
-  // Readable when an event has come in (a resize, a return from a stop).
-  int wake_fd() const;
 
   struct Events {
     bool resized = false;
@@ -39,8 +39,19 @@ class TtySession {
   // The events since the last call, clearing them; no system call unless
   // the terminal was resized (its size is asked for again then).
   Events TakeEvents();
-  // Empties the pipe behind wake_fd once it is readable.
-  void DrainWake();
+
+  enum class Woken {
+    kKeys,      // bytes can be read from in_fd
+    kEvent,     // an event came in, or a signal cut the wait short
+    kTimedOut,  // `timeout` passed first
+    kHungUp,    // the keyboard's terminal is gone: nothing typed reaches us any more
+  };
+  // Waits until an event comes in (a resize, a return from a stop) or the
+  // terminal hangs up, and, when `for_keys`, until bytes can be read; for at
+  // most `timeout` (none: as long as it takes). The events come first, then
+  // a hang-up, even with bytes still unread. Throws std::system_error when
+  // it cannot wait.
+  Woken Wait(bool for_keys, std::optional<std::chrono::nanoseconds> timeout);
 
   // As last asked for: when taken over, and at each resize. 0 x 0 when the
   // terminal does not say.
@@ -54,6 +65,8 @@ class TtySession {
 
  private:
   TerminalSize AskSize() const;
+  // Empties the pipe the handlers write to once it is readable.
+  void DrainWake();
 
   int in_fd_;
   int out_fd_;
