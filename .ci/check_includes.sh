@@ -62,6 +62,13 @@ reach() {
   echo "$seen"
 }
 
+# Every #include of a folder's own files, as "file:line:#include ...", and
+# what it names (the quoted path or the <header>).
+includes_in() {
+  grep -nE '^[[:space:]]*#[[:space:]]*include' "$1"/*.h "$1"/*.cpp 2>/dev/null || true
+}
+included() { sed -E 's/^[^:]*:[0-9]+:[[:space:]]*#[[:space:]]*include[[:space:]]*//' <<<"$1"; }
+
 status=0
 fail() {
   echo "$1" >&2
@@ -82,12 +89,8 @@ for name in $(printf '%s\n' "${!folder_of[@]}" | sort); do
   for lib in $reached; do
     [ -n "${folder_of[$lib]:-}" ] && allowed+=("${folder_of[$lib]#src/}/")
   done
-  shopt -s nullglob
-  sources=("$folder"/*.h "$folder"/*.cpp)
-  shopt -u nullglob
-  [ ${#sources[@]} -gt 0 ] || continue
   while IFS= read -r line; do
-    header=$(sed -E 's/^[^:]*:[0-9]+:[[:space:]]*#[[:space:]]*include[[:space:]]*//' <<<"$line")
+    header=$(included "$line")
     if [[ $header == \"* ]]; then
       path=${header#\"}
       path=${path%%\"*}
@@ -118,22 +121,21 @@ for name in $(printf '%s\n' "${!folder_of[@]}" | sort); do
     elif [ "${pure[$name]}" = 1 ] && [[ $header =~ ^($refused) ]]; then
       fail "$line: a platform header in the pure $name ($folder)"
     fi
-  done < <(grep -nE '^[[:space:]]*#[[:space:]]*include' "${sources[@]}" /dev/null)
+  done < <(includes_in "$folder")
 done
 
 # A program includes its own headers and the libraries', never another
 # program's.
 for program in programs/*/; do
   program=${program%/}
-  shopt -s nullglob
-  sources=("$program"/*.h "$program"/*.cpp)
-  shopt -u nullglob
-  [ ${#sources[@]} -gt 0 ] || continue
   while IFS= read -r line; do
-    header=$(sed -E 's/^[^:]*:[0-9]+:[[:space:]]*#[[:space:]]*include[[:space:]]*"//; s/".*//' <<<"$line")
-    [[ $header == */* ]] || [ -f "$program/$header" ] && [[ $header != ../* && $header != programs/* ]] &&
+    header=$(included "$line")
+    [[ $header == \"* ]] || continue
+    path=${header#\"}
+    path=${path%%\"*}
+    [[ $path == */* || -f "$program/$path" ]] && [[ $path != ../* && $path != programs/* ]] &&
       continue
     fail "$line: a header that is neither $program's own nor a library's"
-  done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "${sources[@]}" /dev/null)
+  done < <(includes_in "$program")
 done
 exit $status
