@@ -15,8 +15,13 @@ target_include_directories(vk_node_zlib PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/src/
 add_library(ZLIB::ZLIB ALIAS vk_node_zlib)
 
 # Every program but the page runs under Node (vornekal-snap, the tests) and
-# reads and writes the real files, as the native ones do.
-add_link_options(-sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+# reads and writes the real files, as the native ones do. The pre-js reads
+# its .wasm from the file (node_pre.js says why) and says an uncaught
+# failure in a line; the .wasm is compiled at once, so that a broken one is
+# said before the program starts.
+set(VK_NODE_PRE_JS "${CMAKE_CURRENT_SOURCE_DIR}/cmake/web/node_pre.js")
+add_link_options(-sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0
+                 -sNODEJS_CATCH_EXIT=0 -sNODEJS_CATCH_REJECTION=0 "SHELL:--pre-js ${VK_NODE_PRE_JS}")
 
 if(VORNEKAL_TESTS)
   set(GTest_DIR "${CMAKE_CURRENT_SOURCE_DIR}/cmake/web")

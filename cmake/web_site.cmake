@@ -65,3 +65,17 @@ add_custom_command(
   DEPENDS vornekal-web ${VK_SITE_SOURCES} "${CMAKE_SOURCE_DIR}/docs/formulas.md"
   COMMENT "Writing the site: hashed names, gzip copies, the service worker")
 add_custom_target(vornekal-site ALL DEPENDS "${VK_PAGE_DIR}/site-stamp")
+
+# The Node programs (cmake/web.cmake) are linked again when their pre-js
+# changes.
+foreach(dir "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests")
+  if(IS_DIRECTORY "${dir}")
+    get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "EXECUTABLE" AND NOT target STREQUAL "vornekal-web")
+        set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${VK_NODE_PRE_JS}")
+      endif()
+    endforeach()
+  endif()
+endforeach()
