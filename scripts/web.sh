@@ -9,8 +9,8 @@
 #   scripts/web.sh --test      builds the tests for Node as well and runs them:
 #                              the unit tests under Node, vornekal-snap.js
 #                              and its numbers against the native
-#                              vornekal-snap, the page in headless Chromium,
-#                              and the audit
+#                              vornekal-snap, the local server, the page in
+#                              headless Chromium, and the audit
 #   scripts/web.sh --audit     builds the site and audits the page as served:
 #                              Lighthouse (mobile and desktop), axe-core and
 #                              the layout shift to the menu
@@ -114,6 +114,7 @@ case "$mode" in
     python3 tests/web/numbers_differential.py build/vornekal-snap build-web/vornekal-snap.js \
       --cases 100 --seed 20261224 || failed+=("numbers against the native program")
     # Debian's python3-websocket is for Debian's python3.
+    /usr/bin/python3 tests/web/server_test.py || failed+=("the local server")
     /usr/bin/python3 tests/web/page_test.py build-web/site build/vornekal-snap ||
       failed+=("the page in Chromium")
     audit 90 || failed+=("the page's audit")
