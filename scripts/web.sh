@@ -7,9 +7,10 @@
 #                              Node build of the headless tool,
 #                              build-web/vornekal-snap.js
 #   scripts/web.sh --test      builds the tests for Node as well and runs them:
-#                              the unit tests under Node, the web build's
-#                              numbers against the native vornekal-snap, the
-#                              page in headless Chromium, and the audit
+#                              the unit tests under Node, vornekal-snap.js
+#                              and its numbers against the native
+#                              vornekal-snap, the local server, the page in
+#                              headless Chromium, and the audit
 #   scripts/web.sh --audit     builds the site and audits the page as served:
 #                              Lighthouse (mobile and desktop), axe-core and
 #                              the layout shift to the menu
@@ -29,7 +30,7 @@ while [ $# -gt 0 ]; do
       shift
       ;;
     -h | --help)
-      sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'
+      sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'
       exit 0
       ;;
     *)
@@ -55,7 +56,7 @@ if [ "$mode" = test ]; then tests=ON; fi
 # The emulator runs the Node programs for CTest; emcmake's own choice of
 # flags makes a recent Node refuse to start.
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DVORNEKAL_TESTS=$tests \
-  "-DCMAKE_CROSSCOMPILING_EMULATOR=$node;--no-experimental-fetch" \
+  "-DCMAKE_CROSSCOMPILING_EMULATOR=$node" \
   > /dev/null 2> >(grep -v '^configure: ' >&2)
 if [ "$mode" = test ]; then
   cmake --build build-web -j"$(nproc)" >/dev/null
@@ -108,9 +109,12 @@ case "$mode" in
     # The native tool to compare with.
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build build -j"$(nproc)" --target vornekal-snap >/dev/null
+    python3 tests/web/node_snap_test.py build/vornekal-snap build-web/vornekal-snap.js ||
+      failed+=("vornekal-snap.js under plain node")
     python3 tests/web/numbers_differential.py build/vornekal-snap build-web/vornekal-snap.js \
       --cases 100 --seed 20261224 || failed+=("numbers against the native program")
     # Debian's python3-websocket is for Debian's python3.
+    /usr/bin/python3 tests/web/server_test.py || failed+=("the local server")
     /usr/bin/python3 tests/web/page_test.py build-web/site build/vornekal-snap ||
       failed+=("the page in Chromium")
     audit 90 || failed+=("the page's audit")

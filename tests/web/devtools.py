@@ -66,7 +66,7 @@ class FileServer:
             self.port = int(line.split(" port ")[1].split()[0])
         except (IndexError, ValueError):
             stop(self.process)
-            raise RuntimeError("http.server did not start: %r" % line)
+            raise RuntimeError("serve_site.py did not start: %r" % line)
         self.url = "http://127.0.0.1:%d/" % self.port
 
     def close(self):

@@ -31,9 +31,7 @@ HARD_CASES = [
 
 
 def node_command():
-    node = shutil.which("node") or sys.exit("numbers_differential.py: no node on PATH")
-    # Node 18 and later fetch the .wasm beside the script unless told not to.
-    return [node, "--no-experimental-fetch"]
+    return [shutil.which("node") or sys.exit("numbers_differential.py: no node on PATH")]
 
 
 def screen_text(command, keys):

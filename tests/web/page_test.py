@@ -550,6 +550,101 @@ def check_failures(page, site, server):
     return problems
 
 
+def with_script(page, source, action):
+    """action() with `source` run in every new document before its own
+    scripts."""
+    script = page.call("Page.addScriptToEvaluateOnNewDocument", source=source)["identifier"]
+    try:
+        return action()
+    finally:
+        page.call("Page.removeScriptToEvaluateOnNewDocument", identifier=script)
+
+
+# Options longer than our server takes in an address (it answers 414 past
+# 64 KB; others take megabytes): the option, a JavaScript expression of its
+# text, and what the line under the menu says of it.
+LONG = 1315000
+LONG_OPTIONS = [
+    ("clock", "'1'.repeat(%d)" % LONG, "?clock= takes a time"),
+    ("settings", "'9,15,1,4,2,' + '5'.repeat(%d)" % LONG, "?settings= takes six numbers"),
+    ("keys", "'1'.repeat(%d)" % LONG, "?keys= was not typed"),
+]
+
+
+def check_long_address(page, server):
+    """An option of over a million characters is refused with the page's
+    word for it, and the program runs: the address is made that long
+    before the page's scripts read it."""
+    problems = []
+    for option, text, said in LONG_OPTIONS:
+        source = ("history.replaceState(null, '', location.pathname + '?steady=1&%s=' +"
+                  " encodeURIComponent(%s));" % (option, text))
+
+        def opened():
+            page.navigate(server.url)
+            try:
+                settled(page)
+            except TimeoutError:
+                pass
+            return page.evaluate("[location.search.length, window.vornekal.state,"
+                                 " document.getElementById('status').textContent,"
+                                 " vkScreenText.title()]")
+
+        length, state, line, title = with_script(page, source, opened)
+        if length < LONG or state != "key" or said not in line or \
+                title != "Vornekal: the main menu":
+            problems.append("?%s= of %d characters: %s, %r, at %r" %
+                            (option, length, state, line, title))
+    return problems
+
+
+# Ahead of the page's scripts: vkPage with `change` made to it (the page
+# sets vkPage once).
+ON_PAGE = ("Object.defineProperty(window, 'vkPage', {configurable: true,"
+           " get() { return this.vkChanged; }, set(page) { %s; this.vkChanged = page; }});")
+# A part of the start or of the run that throws or rejects: the script run
+# ahead of the page's, the keys typed once it waits, and how the line under
+# the screen begins.
+FAULTS = [
+    ("a throw as the options are read",
+     "URLSearchParams.prototype.get = function () { throw new Error('no options'); };", "",
+     "Vornekal could not start: no options"),
+    ("a compile that gives no program",
+     "WebAssembly.instantiateStreaming = () => Promise.resolve({instance: {exports: {}}});", "",
+     "Vornekal could not start: "),
+    ("a throw at the program's first wait",
+     ON_PAGE % "page.waitBegins = function () { throw new Error('a broken page'); }", "",
+     "Vornekal could not start: a broken page"),
+    ("a throw as a key is read",
+     ON_PAGE % ("const take = page.takeKey; page.takeKey = function () {"
+                " if (this.keys.length) throw new Error('a broken key');"
+                " return take.call(this); }"), "7",
+     "Vornekal stopped: a broken key."),
+]
+
+
+def check_broken_start(page, server):
+    """Whatever the start or the run throws or rejects ends in the page's
+    failure line and its retry, never an endless "Loading"."""
+    problems = []
+    for name, source, keys, said in FAULTS:
+        def broken():
+            page.navigate(page_url(server))
+            try:
+                if keys:
+                    settled(page)
+                    type_keys(page, keys)
+                page.wait_for("window.vornekal.state === 'ended'", timeout=20)
+            except TimeoutError:
+                pass
+            return status_line(page)
+
+        line, retry = with_script(page, source, broken)
+        if not line.startswith(said) or not retry:
+            problems.append("%s: %r (retry %s)" % (name, line, retry))
+    return problems
+
+
 def check_serving(site, server):
     """The server sends the gzip copy to a browser that takes it, and cache
     headers that keep the hashed files for good and ask again for the page
@@ -731,6 +826,10 @@ def main():
                              lambda: check_restart_keys(page, server)),
                             ("what each failure to start says",
                              lambda: check_failures(page, a.site, server)),
+                            ("options of a million characters",
+                             lambda: check_long_address(page, server)),
+                            ("a start or a run that throws",
+                             lambda: check_broken_start(page, server)),
                             ("offline, then a new build",
                              lambda: check_offline(page, a.site, a.snap)),
                             ("the server's encodings and cache headers",

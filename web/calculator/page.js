@@ -14,6 +14,12 @@ var VK_BLINK_HALF_PERIOD_MS = 267;  // 16 frames of a 60 Hz screen
 // The longest ?keys= that can hold 2,000 keys: eight characters a key at
 // most (\{right}).
 var VK_MOST_SCRIPT_CHARACTERS = 2000 * 8;
+// Every text of the address is measured before the program sees it: a text
+// handed to the program is copied onto its stack, which a long enough one
+// overruns. A ?clock= the program takes is 19 characters after any blanks;
+// a number of ?settings=, a few.
+var VK_LONGEST_CLOCK = 64;
+var VK_LONGEST_SETTING = 32;
 
 // The blink: every half period the cells without the cursor are put on the
 // small canvas of `context`, laid over the picture, or taken away again;
@@ -230,7 +236,8 @@ var vkPage = {
     const params = new URLSearchParams(window.location.search);
     const notices = [];
     let clock = params.get('clock') || '';
-    if (clock !== '' && !Module.ccall('vk_clock_valid', 'number', ['string'], [clock])) {
+    if (clock !== '' && (clock.length > VK_LONGEST_CLOCK ||
+                         !Module.ccall('vk_clock_valid', 'number', ['string'], [clock]))) {
       notices.push("?clock= takes a time as YYYY-MM-DDTHH:MM:SS: the browser's clock is used.");
       clock = '';
     }
@@ -241,6 +248,13 @@ var vkPage = {
     this.notice = notices.join(' ');
   },
   run: function () {
+    try {
+      this.startRun();
+    } catch (e) {
+      this.broke(e);
+    }
+  },
+  startRun: function () {
     this.keys = [];
     this.script = '';
     this.publish({state: 'loading', queued: 0});
@@ -257,7 +271,9 @@ var vkPage = {
     }
     this.publish({queued: this.keys.length});
     this.say(notice);
-    Module.ccall('vk_run', null, ['string', 'number'], [this.clock, this.steady], {async: true});
+    const page = this;
+    Module.ccall('vk_run', null, ['string', 'number'], [this.clock, this.steady], {async: true})
+        .catch(function (e) { page.broke(e); });
   },
   // The program reads the script; the page only keeps what could not be
   // one (a text no 2,000 keys make, a NUL that would end it early) from
@@ -284,6 +300,14 @@ var vkPage = {
     const restart = document.getElementById('restart');
     restart.hidden = false;
     document.title = 'Vornekal: the program has ended';
+  },
+  // What was thrown or rejected as the program started or ran: what it
+  // leaves of the program's memory cannot be run again, so the page says
+  // so, with the retry.
+  broke: function (e) {
+    const what = e instanceof Error ? e.message : String(e);
+    this.fail(window.vornekal.state === 'loading' ? 'Vornekal could not start: ' + what
+                                                  : 'Vornekal stopped: ' + what + '.');
   },
   // The page cannot start; the first failure is the one said. A retry
   // loads the page again.
@@ -326,7 +350,8 @@ var vkPage = {
   writeSettings: function () {
     const settings = new URLSearchParams(window.location.search).get('settings');
     if (settings === null) return;
-    if (!/^[-+0-9.eE]+(,[-+0-9.eE]+){5}$/.test(settings)) {
+    const number = '[-+0-9.eE]{1,' + VK_LONGEST_SETTING + '}';
+    if (!new RegExp('^' + number + '(,' + number + '){5}$').test(settings)) {
       this.notice = '?settings= takes six numbers separated by commas: the shipped settings are used.';
       return;
     }
@@ -457,7 +482,11 @@ Module.instantiateWasm = function (imports, receive) {
       return WebAssembly.instantiate(bytes, imports);
     });
   }).then(function (result) {
-    receive(result.instance, result.module);
+    try {
+      receive(result.instance, result.module);
+    } catch (e) {
+      vkPage.broke(e);
+    }
   }, function (e) {
     failed(e instanceof TypeError ? 'the network or the server failed' : String(e.message || e));
   });
@@ -466,8 +495,13 @@ Module.instantiateWasm = function (imports, receive) {
 
 Module.onRuntimeInitialized = function () {
   if (vkPage.failed) return;
-  vkPage.writeSettings();
-  vkPage.readOptions();
+  try {
+    vkPage.writeSettings();
+    vkPage.readOptions();
+  } catch (e) {
+    vkPage.broke(e);
+    return;
+  }
   // The program starts in a task of its own, not at the end of the one that
   // set the runtime up.
   setTimeout(function () { vkPage.run(); }, 0);
@@ -475,11 +509,17 @@ Module.onRuntimeInitialized = function () {
 Module.onAbort = function (what) {
   vkPage.fail('Vornekal could not start: ' + what);
 };
+// What the start throws or rejects where the page does not catch it (in
+// the generated script's own callbacks) is said too, not left as an
+// endless "Loading".
 window.addEventListener('error', function (e) {
   if (window.vornekal.state !== 'loading' || e.target !== window) return;
   vkPage.fail(String(e.message).indexOf(VK_DATA_FILE) >= 0
       ? 'Vornekal could not load its data (' + VK_DATA_FILE + '): the network or the server failed.'
       : 'Vornekal could not start: ' + e.message);
+});
+window.addEventListener('unhandledrejection', function (e) {
+  if (window.vornekal.state === 'loading') vkPage.broke(e.reason);
 });
 // Offline after the first visit: the service worker keeps the site.
 window.addEventListener('load', function () {

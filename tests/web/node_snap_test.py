@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""vornekal-snap.js run as the README gives it, with plain `node` (no flag):
+its output, status and screen text against the native vornekal-snap's for
+the same keys; and, without its .wasm, a line that says so and a status
+other than 0, not the generated script's source.
+
+Usage: node_snap_test.py NATIVE_SNAP WEB_SNAP_JS
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+# The README's example: the wavelength for 3.5 MHz.
+KEYS = "1\\r3.5E6\\r"
+
+
+def run(command, folder):
+    """Status, standard output, standard error and the screen's text of
+    `command --keys KEYS --text f`, run in `folder`."""
+    done = subprocess.run(command + ["--keys", KEYS, "--text", "f"], cwd=folder,
+                          capture_output=True, text=True, timeout=120)
+    text = None
+    if os.path.exists(os.path.join(folder, "f")):
+        with open(os.path.join(folder, "f"), encoding="utf-8") as fh:
+            text = fh.read()
+    return done.returncode, done.stdout, done.stderr, text
+
+
+def main():
+    native, web = (os.path.abspath(p) for p in sys.argv[1:3])
+    node = shutil.which("node") or sys.exit("node_snap_test.py: no node on PATH")
+    problems = []
+    with tempfile.TemporaryDirectory() as a, tempfile.TemporaryDirectory() as b:
+        want = run([native], a)
+        got = run([node, web], b)
+        if got != want:
+            names = ("status", "output", "errors", "text")
+            problems += ["%s: %.200r, native %.200r" % (n, g, w)
+                         for n, g, w in zip(names, got, want) if g != w]
+        if want[3] is None or "85.71429" not in want[3]:
+            problems.append("the native screen shows no wavelength")
+    # Alone in a folder: the .wasm is missing.
+    with tempfile.TemporaryDirectory() as folder:
+        shutil.copy(web, folder)
+        status, out, err, _ = run([node, os.path.join(folder, os.path.basename(web))], folder)
+        lines = err.strip().split("\n")
+        if status == 0 or len(lines) != 1 or len(lines[0]) > 200 or ".wasm" not in lines[0]:
+            problems.append("without its .wasm: status %d, %d lines: %r" %
+                            (status, len(lines), err[:200]))
+    for problem in problems:
+        print("node_snap_test.py: " + problem)
+    print("vornekal-snap.js under plain node: %s" % ("FAILED" if problems else "ok"))
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
