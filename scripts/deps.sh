@@ -20,9 +20,9 @@ required=(cmake g++ make pkg-config zlib1g-dev)
 # The window front end and its console fonts; the build leaves the window
 # out without them.
 optional=(libsdl2-dev console-setup-linux)
-# The coil solver (Eigen) and its command line (CLI11, nlohmann/json), all
+# The coil solver (Eigen) and its command line's JSON (nlohmann/json), both
 # header-only; the build leaves vornekal-coil out without them.
-optional+=(libeigen3-dev libcli11-dev nlohmann-json3-dev)
+optional+=(libeigen3-dev nlohmann-json3-dev)
 case "$task" in
   run) ;;
   test)
@@ -30,7 +30,7 @@ case "$task" in
     # with its sanitizer runtimes for the fuzzers.
     required+=(libgtest-dev python3 libbenchmark-dev clang libclang-rt-dev)
     # The coil solver's tests and its command line's.
-    required+=(libeigen3-dev libcli11-dev nlohmann-json3-dev)
+    required+=(libeigen3-dev nlohmann-json3-dev)
     ;;
   web | web-test)
     # Emscripten with its prebuilt libraries, and the console fonts that go

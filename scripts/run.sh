@@ -26,8 +26,8 @@ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNEKAL_TESTS=OFF >"$l
 # The coil solver builds only where its header-only libraries are found;
 # deps.sh installs them where it may.
 if grep -q '^-- Coil command line: left out' "$log"; then
-  echo "run.sh: vornekal-coil left out: it needs Eigen, CLI11 and nlohmann/json" \
-    "(libeigen3-dev libcli11-dev nlohmann-json3-dev)" >&2
+  echo "run.sh: vornekal-coil left out: it needs Eigen and nlohmann/json" \
+    "(libeigen3-dev nlohmann-json3-dev)" >&2
   programs=("${programs[@]/vornekal-coil/}")
 fi
 cmake --build "$dir" -j"$(nproc)" --target ${programs[*]} vk_man_pages >>"$log" 2>&1 || failed

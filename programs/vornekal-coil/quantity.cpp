@@ -33,11 +33,14 @@ const DimensionInfo& Info(Dimension d) {
        "m, cm, mm, in or ft",
        "m",
        {{"m", 1.0}, {"cm", 0.01}, {"mm", 0.001}, {"in", 0.0254}, {"ft", 0.3048}}},
-      {"a capacitance", "pF, nF or uF", "F", {{"pf", 1e-12}, {"nf", 1e-9}, {"uf", 1e-6}}},
+      {"a capacitance",
+       "F, pF, nF or uF",
+       "F",
+       {{"f", 1.0}, {"pf", 1e-12}, {"nf", 1e-9}, {"uf", 1e-6}}},
       {"a frequency", "Hz, kHz or MHz", "Hz", {{"hz", 1.0}, {"khz", 1e3}, {"mhz", 1e6}}},
       {"a voltage", "V or kV", "V", {{"v", 1.0}, {"kv", 1e3}}},
       {"a current", "mA or A", "A", {{"ma", 1e-3}, {"a", 1.0}}},
-      {"an angle", "deg", "radians", {{"deg", coil::kPi / 180.0}}},
+      {"an angle", "deg or rad", "radians", {{"deg", coil::kPi / 180.0}, {"rad", 1.0}}},
   };
   return kInfo[static_cast<int>(d)];
 }

@@ -127,8 +127,9 @@ std::string Table(const Results& r) {
   return out;
 }
 
-std::string Json(const Results& r) {
+std::string Json(const Results& r, const nlohmann::ordered_json& inputs) {
   nlohmann::ordered_json j;
+  j["inputs"] = inputs;
   const SecondaryResult& s = r.secondary;
   j["secondary"] = {
       {"frequency_hz", s.frequency_hz},

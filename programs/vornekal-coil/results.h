@@ -1,6 +1,7 @@
 // What vornekal-coil works out, in SI units, and its two ways of printing it.
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +68,7 @@ struct Results {
 bool AllFinite(const Results& r);
 
 std::string Table(const Results& r);
-std::string Json(const Results& r);
+// inputs (design.h) come first, so that the JSON is a design file too.
+std::string Json(const Results& r, const nlohmann::ordered_json& inputs);
 
 }  // namespace vk::coil_cli

@@ -54,9 +54,10 @@ Scene ReadScene(const Flags& f) {
   w.radius = 0.5 * (form + outer);
   w.bottom = ParseQuantity("--base-height", f.base_height, Dimension::kLength, kHeight);
   if (outer > 1.05 * w.length / w.turns) {
-    throw BadValue(
-        "--insulated-wire, --turns, --length: the insulated wire is thicker than the "
-        "winding's pitch");
+    throw BadValue(f.insulated.empty()
+                       ? "--wire, --turns, --length: the wire is thicker than the winding's pitch"
+                       : "--insulated-wire, --turns, --length: the insulated wire is thicker "
+                         "than the winding's pitch");
   }
   if (!f.toroid.empty() && !f.sphere.empty()) {
     throw BadValue("--toroid, --sphere: give one top load, not both");
@@ -86,11 +87,23 @@ Scene ReadScene(const Flags& f) {
 }
 
 std::optional<Primary> ReadPrimary(const Flags& f, const Winding& secondary) {
-  const bool any = !f.primary_turns.empty() || !f.primary_inner.empty() ||
-                   !f.primary_spacing.empty() || !f.primary_conductor.empty() ||
-                   !f.primary_height.empty() || !f.primary_angle.empty() || !f.tap.empty();
+  // The primary's flags given, for a message that names only those.
+  const std::pair<const char*, const std::string*> flags[] = {
+      {"--primary-turns", &f.primary_turns},
+      {"--primary-inner-diameter", &f.primary_inner},
+      {"--primary-spacing", &f.primary_spacing},
+      {"--primary-conductor", &f.primary_conductor},
+      {"--primary-height", &f.primary_height},
+      {"--primary-angle", &f.primary_angle},
+      {"--tap", &f.tap}};
+  std::string given;
+  for (const auto& [flag, text] : flags) {
+    if (!text->empty()) given += (given.empty() ? "" : ", ") + std::string(flag);
+  }
   if (f.primary.empty()) {
-    if (any) throw BadValue("--primary: the primary's flags need --primary spiral|helix|cone");
+    if (!given.empty()) {
+      throw BadValue(given + ": a primary's flags need --primary spiral|helix|cone");
+    }
     return std::nullopt;
   }
   Primary p;

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""vornekal-coil on hostile flags and on good ones.
+"""vornekal-coil on hostile flags and on good ones, and its design files.
 
-Every bad value must end with exit status 2, a message on standard error that
-names the flag at fault, and nothing on standard output; no output of any run
-may hold a NaN or an infinity. Usage: check_cli.py path/to/vornekal-coil
+Every bad value must end with exit status 2, one line on standard error that
+names the flag at fault (and blames no flag that was not given), and nothing
+on standard output; no output of any run may hold a NaN or an infinity. A
+design written by --json and read back by --from gives the same results.
+Usage: check_cli.py path/to/vornekal-coil
 """
 import json
 import math
@@ -11,6 +13,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 import target_launcher  # noqa: E402
@@ -39,6 +42,10 @@ def without(args, flag):
     i = out.index(flag)
     del out[i:i + 2]
     return out
+
+
+def renamed(args, flag, name):
+    return [name if a == flag else a for a in args]
 
 
 # (the flags, a flag the message must name)
@@ -112,13 +119,63 @@ BAD.append((COIL + NST + ["--bank-unit", "1pF", "--bank-unit-voltage", "1V"], "-
 BAD.append((COIL + ["--safety-factor", "3"], "--safety-factor"))
 BAD.append((COIL + ["--tank-capacitance", "20nF"], "--tank-capacitance"))  # for nothing
 BAD.append((COIL + ["--frobnicate", "1"], "--frobnicate"))
+BAD.append((COIL + ["--tap", "3"], "--tap"))  # no primary
+
+# The command line's own words: (the flags, what the message must say, what
+# it must not).
+WORDS = [
+    (renamed(COIL, "--length", "--lenght"), ["--lenght: no such option; did you mean --length?"]),
+    (COIL + ["--toroid-heigth", "1.1m"],
+     ["--toroid-heigth: no such option; did you mean --toroid-height?"]),
+    (renamed(COIL, "--wire", "-Wire"), ["-Wire: no such option; did you mean --wire?"]),
+    (COIL + ["--tank", "30nF"], ["--tank: no such option; did you mean --tank-capacitance?"]),
+    (COIL + ["--frobnicate", "1"], ["--frobnicate: no such option", "--help"], ["did you mean"]),
+    (COIL + ["--turns", "800"], ["--turns: given twice"]),
+    (COIL + ["--json", "--json"], ["--json: given twice"]),
+    (COIL + ["--json=yes"], ["--json: it takes no value"]),
+    (without(COIL, "--length"), ["--length is needed"]),
+    (without(COIL, "--turns") + ["--turns"], ["--turns: the value is missing"]),
+    (without(COIL, "--turns") + ["--turns", "--json"], ["--turns: the value is missing"]),
+    (COIL + ["--sphere=", "--sphere-height", "2m"], ["--sphere: the value is missing"]),
+    (COIL + ["--from"], ["--from: the value is missing"]),
+    (COIL + ["1.1m"], ["'1.1m'"]),
+    (replaced(COIL, "--turns", "900"), ["--wire, --turns, --length: the wire is thicker"]),
+]
+
+# Design files for --from that are refused: (the file's text, what the
+# message must say besides the file's name).
+BASE = {"turns": 725, "diameter_m": 0.58, "length_m": 1.6, "wire_m": 0.00205,
+        "base_height_m": 0.15}
+
+
+def design(**inputs):
+    return json.dumps({"inputs": {**BASE, **inputs}})
+
+
+BAD_DESIGNS = [
+    ("{\"inputs\": {", ["not JSON", "line 1"]),
+    ("[1, 2]", ["\"inputs\""]),
+    (json.dumps({"input": BASE}), ["\"inputs\""]),
+    (json.dumps({"inputs": [725]}), ["inputs: [725] is not an object"]),
+    (design(turns="725"), ["inputs.turns", "not a number"]),
+    (design(turns=True), ["inputs.turns", "not a number"]),
+    (design(lenght_m=1.6), ["inputs.lenght_m: no such input; did you mean inputs.length_m?"]),
+    (design(frobnicate=1), ["inputs.frobnicate: no such input"]),
+    (design(toroid_m=0.9, toroid_height_m=1.95), ["inputs.toroid_m"]),
+    (design(toroid_m=[0.9, "30cm"], toroid_height_m=1.95), ["inputs.toroid_m"]),
+    (design(primary=1), ["inputs.primary", "not a string"]),
+    (design(turns=1e999).replace("Infinity", "1e999"), ["not JSON"]),
+    (json.dumps({"inputs": {k: v for k, v in BASE.items() if k != "wire_m"}}),
+     ["--wire is needed", "inputs.wire_m"]),
+]
 
 NOT_FINITE = re.compile(r"\b(nan|inf|infinity)\b", re.IGNORECASE)
 
 
 def Examples(text):
     """The command lines in text that start with vornekal-coil, with their
-    continuation lines (ending in a backslash) joined."""
+    continuation lines (ending in a backslash) joined; a synopsis
+    ([FLAGS]) is none."""
     out = []
     lines = text.splitlines()
     i = 0
@@ -128,30 +185,135 @@ def Examples(text):
             while line.endswith("\\") and i + 1 < len(lines):
                 i += 1
                 line = line[:-1] + " " + lines[i].strip()
-            out.append(line.split()[1:])
+            if "[" not in line:
+                out.append(line.split()[1:])
         i += 1
     return out
 
 
-def run(binary, args):
-    return subprocess.run(target_launcher.command(binary, *args), capture_output=True, text=True, timeout=60)
+def run(binary, args, cwd=None):
+    return subprocess.run(target_launcher.command(binary, *args), capture_output=True, text=True,
+                          timeout=60, cwd=cwd)
+
+
+FLAG_LIST = re.compile(r"vornekal-coil: (--[a-z-]+(?:, --[a-z-]+)*): ")
+
+
+def refusal_fault(p, args, says=(), says_not=()):
+    """What is wrong with p as the refusal of args, or None: status 2,
+    nothing printed as a result, one line on standard error saying every
+    one of says and none of says_not, and the flags it blames (those its
+    line begins with) all among args."""
+    what = " ".join(args)
+    if p.returncode != 2:
+        return f"exit {p.returncode} (not 2): {what}\n{p.stderr}"
+    if p.stdout:
+        return f"printed a result: {what}\n{p.stdout[:200]}"
+    if p.stderr.count("\n") != 1 or not p.stderr.endswith("\n"):
+        return f"not one line on standard error: {what}\n{p.stderr}"
+    for words in says:
+        if words not in p.stderr:
+            return f"message does not say {words!r}: {what}\n{p.stderr}"
+    for words in says_not:
+        if words in p.stderr:
+            return f"message says {words!r}: {what}\n{p.stderr}"
+    if NOT_FINITE.search(p.stderr.replace("'nan", "").replace("'inf", "")
+                         .replace("nan cm", "").replace("infm", "")):
+        return f"message shows a non-finite number: {what}\n{p.stderr}"
+    blamed = FLAG_LIST.match(p.stderr)
+    given = {a.split("=")[0] for a in args if a.startswith("-")}
+    for flag in blamed.group(1).split(", ") if blamed else []:
+        if flag not in given:
+            return f"message blames {flag}, which was not given: {what}\n{p.stderr}"
+    return None
+
+
+def design_faults(binary, tmp):
+    """--json's output read back by --from, alone and under flags that
+    override it, and the design files that are refused."""
+    failures = []
+    path = os.path.join(tmp, "design.json")
+    spiral = (COIL + TOROID + PRIMARY + ["--tank-capacitance", "30nF"] + NST +
+              ["--bank-unit", "0.15uF", "--bank-unit-voltage", "2kV", "--safety-factor", "2.5"])
+    cone = (COIL + ["--insulated-wire", "2.1mm", "--sphere", "50cm", "--sphere-height", "2m"] +
+            replaced(PRIMARY, "--primary", "cone") + ["--primary-angle", "30deg", "--tap", "7.5"])
+    for args in [spiral, cone]:
+        what = " ".join(args)
+        written = run(binary, args + ["--json"])
+        with open(path, "w") as f:
+            f.write(written.stdout)
+        inputs = json.loads(written.stdout).get("inputs", {})
+        if len(inputs) != len(args) // 2:
+            failures.append(f"{len(inputs)} inputs for {len(args) // 2} flags: {what}\n{inputs}")
+        # The same results, digit for digit, in both forms, and the flags
+        # beside --from in place of the file's.
+        for mode in [["--json"], []]:
+            if run(binary, ["--from", path] + mode).stdout != run(binary, args + mode).stdout:
+                failures.append(f"--from {' '.join(mode)} differs from the flags it came from: "
+                                f"{what}")
+        turns = run(binary, ["--from", path, "--turns", "700", "--json"])
+        if turns.returncode != 0 or turns.stdout != run(
+                binary, replaced(args, "--turns", "700") + ["--json"]).stdout:
+            failures.append(f"--from with --turns 700 is not that coil: {what}\n{turns.stderr}")
+    # The inputs' keys and SI values.
+    inputs = json.loads(run(binary, spiral + ["--json"]).stdout).get("inputs", {})
+    for key, value in [("turns", 725), ("diameter_m", 0.58), ("base_height_m", 0.15),
+                       ("wire_m", 0.0020525), ("toroid_m", [0.9, 0.3]), ("primary", "spiral"),
+                       ("primary_conductor_m", 0.00635), ("tank_capacitance_f", 30e-9),
+                       ("nst_voltage_v", 15000), ("nst_current_a", 0.06),
+                       ("line_frequency_hz", 60), ("bank_unit_f", 0.15e-6),
+                       ("safety_factor", 2.5)]:
+        got = inputs.get(key)
+        near = (got == value if isinstance(value, str) else
+                isinstance(got, (int, float, list)) and
+                all(abs(a / b - 1) < 1e-4 for a, b in zip(got if isinstance(got, list) else [got],
+                                                          value if isinstance(value, list)
+                                                          else [value])))
+        if not near:
+            failures.append(f"inputs.{key} is {got}, not {value}")
+    angle = json.loads(run(binary, cone + ["--json"]).stdout).get("inputs", {}).get(
+        "primary_angle_rad")
+    if angle is None or abs(angle - math.pi / 6) > 1e-12:
+        failures.append(f"inputs.primary_angle_rad is {angle}, not pi/6")
+    # A design written by hand, of just its inputs.
+    with open(path, "w") as f:
+        f.write(design(toroid_m=[0.9, 0.3], toroid_height_m=1.95))
+    by_hand = run(binary, ["--from", path, "--json"])
+    by_flags = run(binary, replaced(COIL, "--wire", "2.05mm") + TOROID + ["--json"])
+    if by_hand.returncode != 0:
+        failures.append(f"a design of just inputs: exit {by_hand.returncode}\n{by_hand.stderr}")
+    else:
+        a = json.loads(by_hand.stdout)["secondary"]["frequency_hz"]
+        b = json.loads(by_flags.stdout)["secondary"]["frequency_hz"]
+        if abs(a / b - 1) > 1e-9:
+            failures.append(f"a design of just inputs: {a} Hz against {b} Hz by flags")
+
+    for text, says in BAD_DESIGNS:
+        with open(path, "w") as f:
+            f.write(text)
+        fault = refusal_fault(run(binary, ["--from", path]), ["--from", path],
+                              [path + ": " if "is needed" not in says[0] else path] + says)
+        if fault:
+            failures.append(f"{fault}\nthe file: {text}")
+    missing = os.path.join(tmp, "missing.json")
+    fault = refusal_fault(run(binary, ["--from", missing]), ["--from", missing], [missing])
+    if fault:
+        failures.append(fault)
+    with open(path, "w") as f:
+        f.write(design(turns=5))
+    fault = refusal_fault(run(binary, ["--from", path]), ["--from", path, "--turns"], ["--turns"])
+    if fault:
+        failures.append(f"a design's value is checked as its flag's: {fault}")
+    return failures
 
 
 def main():
-    binary = sys.argv[1]
+    binary = os.path.abspath(sys.argv[1])
     failures = []
-    for args, flag in BAD:
-        p = run(binary, args)
-        what = " ".join(args)
-        if p.returncode != 2:
-            failures.append(f"exit {p.returncode} (not 2): {what}\n{p.stderr}")
-        elif p.stdout:
-            failures.append(f"printed a result: {what}\n{p.stdout[:200]}")
-        elif flag not in p.stderr:
-            failures.append(f"message does not name {flag}: {what}\n{p.stderr}")
-        elif NOT_FINITE.search(p.stderr.replace("'nan", "").replace("'inf", "")
-                               .replace("nan cm", "").replace("infm", "")):
-            failures.append(f"message shows a non-finite number: {what}\n{p.stderr}")
+    for case in [(args, [flag]) for args, flag in BAD] + WORDS:
+        fault = refusal_fault(run(binary, case[0]), *case)
+        if fault:
+            failures.append(fault)
 
     good = [COIL, COIL + TOROID, COIL + ["--sphere", "50cm", "--sphere-height", "2m"],
             COIL + TOROID + PRIMARY + ["--tank-capacitance", "30nF"] + NST +
@@ -189,20 +351,37 @@ def main():
     h = run(binary, ["--help"])
     if h.returncode != 0 or "Examples:" not in h.stdout or "--toroid" not in h.stdout:
         failures.append(f"--help: exit {h.returncode}\n{h.stdout[:300]}")
-    # Every example of --help and of the manual page runs as shown.
+    wide = [line for line in h.stdout.splitlines() if len(line) > 80]
+    if wide:
+        failures.append(f"--help: {len(wide)} lines wider than 80 columns, as\n{wide[0]}")
     with open(os.path.join(os.path.dirname(__file__), "../../man/vornekal-coil.1")) as f:
         page = f.read().replace("\\-", "-").replace("\\e", "\\")
+    flags = [set(re.findall(r"(?<![\w-])--[a-z][a-z-]*", text)) for text in (h.stdout, page)]
+    if flags[0] != flags[1]:
+        failures.append(f"only in --help: {sorted(flags[0] - flags[1])}; "
+                        f"only in the manual page: {sorted(flags[1] - flags[0])}")
+    # Every example of --help and of the manual page runs as shown, in turn
+    # in one folder (an example may read the file that one before it wrote).
     examples = Examples(h.stdout) + Examples(page)
     if len(examples) < 6:
         failures.append(f"only {len(examples)} examples in --help and the manual page")
-    for example in examples:
-        p = run(binary, example)
-        if p.returncode != 0:
-            failures.append(f"example exits {p.returncode}: {' '.join(example)}\n{p.stderr}")
+    with tempfile.TemporaryDirectory() as tmp:
+        for example in examples:
+            args, output = example, None
+            if ">" in example:
+                args, output = example[:example.index(">")], example[example.index(">") + 1]
+            p = run(binary, args, cwd=tmp)
+            if p.returncode != 0:
+                failures.append(f"example exits {p.returncode}: {' '.join(example)}\n{p.stderr}")
+            if output:
+                with open(os.path.join(tmp, output), "w") as f:
+                    f.write(p.stdout)
+        failures += design_faults(binary, tmp)
 
     for f in failures:
         print("FAIL:", f)
-    print(f"{len(BAD)} bad inputs, {len(good)} good ones, {len(failures)} failures")
+    print(f"{len(BAD) + len(WORDS)} bad command lines, {len(good)} good ones, "
+          f"{len(BAD_DESIGNS)} bad design files, {len(failures)} failures")
     return 1 if failures else 0
 
 
