@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 #include <system_error>
 
@@ -374,14 +375,16 @@ TtySession::Woken TtySession::Wait(bool for_keys, std::optional<std::chrono::nan
   // meanwhile do not end the wait, and still the end of the terminal does.
   std::array<pollfd, 2> fds = {
       {{in_fd_, static_cast<short>(for_keys ? POLLIN : 0), 0}, {g_shared.wake_read, POLLIN, 0}}};
-  timespec until{};
+  // In poll's milliseconds, rounded up, so that a pause never wakes before
+  // its deadline (ppoll's nanoseconds are not in every C library: the web
+  // build's has none).
+  int timeout_ms = -1;
   if (timeout) {
     const std::chrono::nanoseconds left = std::max(*timeout, std::chrono::nanoseconds::zero());
-    const auto seconds = std::chrono::floor<std::chrono::seconds>(left);
-    until.tv_sec = static_cast<time_t>(seconds.count());
-    until.tv_nsec = static_cast<long>((left - seconds).count());
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+    timeout_ms = static_cast<int>(std::min<long long>(ms, std::numeric_limits<int>::max()));
   }
-  const int ready = ppoll(fds.data(), fds.size(), timeout ? &until : nullptr, nullptr);
+  const int ready = poll(fds.data(), fds.size(), timeout_ms);
   if (ready < 0) {
     // A signal came in: whatever it was is among the events.
     if (errno == EINTR) return Woken::kEvent;
