@@ -32,7 +32,8 @@ Examples:
 
 Every quantity takes its unit: m, cm, mm, in, ft; pF, nF, uF; Hz, kHz, MHz; V, kV; mA, A;
 deg. A number without one is refused. Heights are from the ground plane: to the winding's
-bottom turn, the toroid's centre plane, the sphere's centre. Exit status 2: a bad value.
+bottom turn, the toroid's centre plane, the sphere's centre. Exit status 2: a bad value;
+1: no result (a solution that is not finite or is no coil's).
 )";
 
 // Every flag: its group in --help, where its text goes, the kind of value
@@ -129,10 +130,19 @@ int main(int argc, char** argv) {
       std::cerr << "vornekal-coil: the solution is not finite for this geometry\n";
       return 1;
     }
+    if (!r.secondary.converged) {
+      std::cerr << "vornekal-coil: warning: not converged: the fundamental still moved "
+                << Plain(100 * r.secondary.convergence, "%.3f")
+                << " % when the refinement stopped at its limits (" << r.secondary.segments
+                << " segments, " << r.secondary.panels << " panels): its figures are less sure\n";
+    }
     std::cout << (f.json ? Json(r) : Table(r));
   } catch (const BadValue& e) {
     std::cerr << "vornekal-coil: " << e.what() << "\n";
     return 2;
+  } catch (const NoResult& e) {
+    std::cerr << "vornekal-coil: " << e.what() << "\n";
+    return 1;
   }
   return 0;
 }
