@@ -1,8 +1,10 @@
 // The coil solver at its converged settings, beside a dense LU solve in Eigen
 // of the same number of unknowns (the panels): a bare coil, and the same
 // coil with a 90 x 30 cm toroid. A browser form will call this on every
-// keystroke.
+// keystroke. And the most work any input can ask for: the refinement taken
+// to its limits.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <Eigen/Dense>
 
@@ -63,5 +65,27 @@ BENCHMARK(BM_DenseSolveOfTheSameSize)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
+
+// The largest winding (10000 turns of 0.09 mm wire, 10 cm across, 1 m long)
+// with a toroid, refined with no tolerance: every doubling of the segments
+// to kMostSegments, then of the panels to kMostPanels, the bound on the
+// work of any input. The peak resident memory is the process's so far: run
+// it alone (--benchmark_filter=CoilWorstCase).
+void BM_CoilWorstCase(benchmark::State& state) {
+  Scene scene;
+  scene.winding = Winding{10000, 1.0, 0.050045, 0.000045, 0.1};
+  scene.top_load = {TopLoad::Kind::kToroid, 0.3, 0.08, 1.15};
+  Converged c;
+  for (auto _ : state) {
+    c = SolveConverged(scene, 4, 0.0, 0.0);
+    benchmark::DoNotOptimize(c);
+  }
+  state.counters["segments"] = c.discretisation.segments;
+  state.counters["panels"] = PanelCount(scene, c.discretisation);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(BM_CoilWorstCase)->Unit(benchmark::kMillisecond);
 
 }  // namespace

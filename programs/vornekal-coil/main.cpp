@@ -33,10 +33,19 @@ int main(int argc, char** argv) {
       std::cerr << "vornekal-coil: the solution is not finite for this geometry\n";
       return 1;
     }
+    if (!r.secondary.converged) {
+      std::cerr << "vornekal-coil: warning: not converged: the fundamental still moved "
+                << Plain(100 * r.secondary.convergence, "%.3f")
+                << " % when the refinement stopped at its limits (" << r.secondary.segments
+                << " segments, " << r.secondary.panels << " panels): its figures are less sure\n";
+    }
     std::cout << (f.json ? Json(r, InputsJson(f)) : Table(r));
   } catch (const BadValue& e) {
     std::cerr << "vornekal-coil: " << e.what() << "\n";
     return 2;
+  } catch (const NoResult& e) {
+    std::cerr << "vornekal-coil: " << e.what() << "\n";
+    return 1;
   }
   return 0;
 }

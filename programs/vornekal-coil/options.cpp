@@ -107,7 +107,8 @@ Examples:
 Every quantity takes its unit: m, cm, mm, in, ft; F, pF, nF, uF; Hz, kHz, MHz;
 V, kV; mA, A; deg, rad. A number without one is refused. Heights are from the
 ground plane: to the winding's bottom turn, the toroid's centre plane, the
-sphere's centre. Exit status 2: a bad flag or value; 1: no finite solution.
+sphere's centre. Exit status 2: a bad flag or value; 1: no result (a solution
+that is not finite or is no coil's).
 )";
 
 // text's words in lines of at most kWidth, the first line after `first`

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -141,22 +142,34 @@ TwoLengths ParseTwoLengths(const std::string& flag, const std::string& raw, Rang
           ParseQuantity(flag, second, Dimension::kLength, range)};
 }
 
+namespace {
+
+// A gauge of the table, 0000 (or 4/0) to 56, as its number (-3 for 0000),
+// or nothing: the numbers are written without a sign or a leading zero
+// (awg012 and awg00000 are no gauges).
+std::optional<int> Gauge(const std::string& name) {
+  static const std::pair<const char*, int> kAughts[] = {{"0000", -3}, {"4/0", -3}, {"000", -2},
+                                                        {"3/0", -2},  {"00", -1},  {"2/0", -1}};
+  for (const auto& [aught, value] : kAughts) {
+    if (name == aught) return value;
+  }
+  if (name.empty() || name.size() > 2 || (name.size() == 2 && name[0] == '0')) return std::nullopt;
+  int n = -1;
+  const auto [ptr, ec] = std::from_chars(name.data(), name.data() + name.size(), n);
+  if (ec != std::errc() || ptr != name.data() + name.size() || n < 0 || n > 56) {
+    return std::nullopt;
+  }
+  return n;
+}
+
+}  // namespace
+
 double ParseWire(const std::string& flag, const std::string& raw) {
   const std::string text = Lower(Trim(raw));
   if (text.rfind("awg", 0) == 0) {
-    const std::string gauge = Trim(text.substr(3));
-    static const std::pair<const char*, int> kAughts[] = {{"0000", -3}, {"4/0", -3}, {"000", -2},
-                                                          {"3/0", -2},  {"00", -1},  {"2/0", -1}};
-    for (const auto& [name, value] : kAughts) {
-      if (gauge == name) return coil::AwgDiameter(value);
-    }
-    int n = -1;
-    const auto [ptr, ec] = std::from_chars(gauge.data(), gauge.data() + gauge.size(), n);
-    if (ec != std::errc() || ptr != gauge.data() + gauge.size() || gauge.empty() || n < 0 ||
-        n > 56) {
-      throw BadValue(flag + ": '" + raw + "' is not a wire gauge: awg0000 to awg56");
-    }
-    return coil::AwgDiameter(n);
+    const std::optional<int> gauge = Gauge(Trim(text.substr(3)));
+    if (!gauge) throw BadValue(flag + ": '" + raw + "' is not a wire gauge: awg0000 to awg56");
+    return coil::AwgDiameter(*gauge);
   }
   try {
     return ParseQuantity(flag, raw, Dimension::kLength, {5e-6, 0.05});

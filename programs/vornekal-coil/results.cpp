@@ -7,8 +7,6 @@
 
 namespace vk::coil_cli {
 
-namespace {
-
 // Five significant digits and an SI prefix: 94.456 mH.
 std::string Si(double v, const char* unit) {
   static const struct {
@@ -31,6 +29,8 @@ std::string Plain(double v, const char* format) {
   std::snprintf(buffer, sizeof buffer, format, v);
   return buffer;
 }
+
+namespace {
 
 void Row(std::string& out, const std::string& name, const std::string& value) {
   char buffer[160];
@@ -78,7 +78,8 @@ std::string Table(const Results& r) {
   Row(out, "Equivalent shunt capacitance Ces", Si(s.ces_f, "F"));
   Row(out, "Self-capacitance 1/(w^2 Ldc)", Si(s.self_capacitance_f, "F"));
   Row(out, "Segments, panels",
-      std::to_string(s.segments) + ", " + std::to_string(s.panels) + " (converged to " +
+      std::to_string(s.segments) + ", " + std::to_string(s.panels) +
+          (s.converged ? " (converged to " : " (not converged: moved ") +
           Plain(s.convergence * 100, "%.3f") + " %)");
   out += "\nTop load\n";
   Row(out, "Kind", r.top_load.kind);
@@ -141,6 +142,7 @@ std::string Json(const Results& r, const nlohmann::ordered_json& inputs) {
       {"segments", s.segments},
       {"panels", s.panels},
       {"convergence", s.convergence},
+      {"converged", s.converged},
       {"profile", {{"height_m", s.height_m}, {"voltage", s.voltage}, {"current", s.current}}}};
   j["top_load"] = {{"kind", r.top_load.kind},
                    {"isolated_capacitance_f", r.top_load.isolated_capacitance_f},

@@ -18,6 +18,7 @@ struct SecondaryResult {
   int segments = 0;
   int panels = 0;
   double convergence = 0;        // the last doublings' largest relative change
+  bool converged = false;        // false: the refinement stopped at its limits
   std::vector<double> height_m;  // of each node above the ground
   std::vector<double> voltage;   // relative to the top's
   std::vector<double>
@@ -63,6 +64,11 @@ struct Results {
   std::optional<SupplyResult> supply;
   std::optional<BankResult> bank;
 };
+
+// A figure as the table shows it: five significant digits and an SI prefix
+// (94.456 mH), and a plain number in a printf format.
+std::string Si(double v, const char* unit);
+std::string Plain(double v, const char* format);
 
 // False when a figure is not finite: nothing is printed then.
 bool AllFinite(const Results& r);

@@ -4,6 +4,7 @@
 
 #include "coil/constants.h"
 #include "quantity.h"
+#include "results.h"
 
 namespace vk::coil_cli {
 
@@ -19,29 +20,10 @@ void Need(bool given, const std::string& flag, const std::string& because) {
   if (!given) throw BadValue(flag + " is needed " + because);
 }
 
-// The flags that set the part of the geometry at fault.
-const char* FlagsOf(GeometryProblem::Part part, const TopLoad& top_load) {
-  switch (part) {
-    case GeometryProblem::Part::kBase:
-      return "--base-height";
-    case GeometryProblem::Part::kPitch:
-      return "--turns, --length, --wire";
-    case GeometryProblem::Part::kWire:
-      return "--wire, --diameter";
-    case GeometryProblem::Part::kShape:
-      return "--length, --diameter";
-    case GeometryProblem::Part::kTopLoad:
-    case GeometryProblem::Part::kNone:
-      break;
-  }
-  return top_load.kind == TopLoad::Kind::kToroid ? "--toroid, --toroid-height"
-                                                 : "--sphere, --sphere-height";
-}
-
 Scene ReadScene(const Flags& f) {
   Scene s;
   Winding& w = s.winding;
-  w.turns = ParseCount("--turns", f.turns, {20, 10000, false});
+  w.turns = ParseCount("--turns", f.turns, {20, kMostTurns, false});
   const double form = ParseQuantity("--diameter", f.diameter, Dimension::kLength, {0.001, 20});
   w.length = ParseQuantity("--length", f.length, Dimension::kLength, {0.001, kSize.max});
   const double wire = ParseWire("--wire", f.wire);
@@ -81,7 +63,7 @@ Scene ReadScene(const Flags& f) {
     throw BadValue("--sphere-height: there is no --sphere");
   }
   if (const GeometryProblem problem = FindGeometryProblem(s)) {
-    throw BadValue(std::string(FlagsOf(problem.part, s.top_load)) + ": " + problem.message);
+    throw BadValue(std::string(GeometryFlags(problem.part, s.top_load)) + ": " + problem.message);
   }
   return s;
 }
@@ -122,7 +104,7 @@ std::optional<Primary> ReadPrimary(const Flags& f, const Winding& secondary) {
   Need(!f.primary_spacing.empty(), "--primary-spacing", because);
   Need(!f.primary_conductor.empty(), "--primary-conductor", because);
   Need(!f.primary_height.empty(), "--primary-height", because);
-  p.turns = ParseCount("--primary-turns", f.primary_turns, {0.0, 500});
+  p.turns = ParseCount("--primary-turns", f.primary_turns, {1, 500, false});
   p.inner_radius =
       0.5 * ParseQuantity("--primary-inner-diameter", f.primary_inner, Dimension::kLength, kSize);
   p.spacing = ParseQuantity("--primary-spacing", f.primary_spacing, Dimension::kLength, {0, 1});
@@ -152,11 +134,20 @@ std::optional<NeonTransformer> ReadTransformer(const Flags& f) {
   Need(!f.nst_voltage.empty(), "--nst-voltage", because);
   Need(!f.nst_current.empty(), "--nst-current", because);
   Need(!f.line_frequency.empty(), "--line-frequency", because);
+  // From a volt and a microampere, the capacitances stay within a double's
+  // normal numbers.
   return NeonTransformer{
-      ParseQuantity("--nst-voltage", f.nst_voltage, Dimension::kVoltage, {0, 1e6}),
-      ParseQuantity("--nst-current", f.nst_current, Dimension::kCurrent, {0, 100}),
+      ParseQuantity("--nst-voltage", f.nst_voltage, Dimension::kVoltage, {1, 1e6, false}),
+      ParseQuantity("--nst-current", f.nst_current, Dimension::kCurrent, {1e-6, 100, false}),
       ParseQuantity("--line-frequency", f.line_frequency, Dimension::kFrequency, {1, 1000, false})};
 }
+
+struct BankRequest {
+  double unit = 0;        // F
+  double unit_volts = 0;  // V
+  std::optional<double> working_volts;
+  double safety = 2;
+};
 
 // A bank needs its unit, and a capacitance and a working voltage from the
 // tank or the transformer.
@@ -185,7 +176,54 @@ std::optional<BankRequest> ReadBank(const Flags& f, bool tank, bool transformer)
   return bank;
 }
 
+// The bank for the tank capacitance (or the transformer's recommended one)
+// at the working voltage (or the transformer's peak), refused where it
+// would take more than a million units, naming what asks for them.
+Bank SizeBank(const BankRequest& q, std::optional<double> tank,
+              const std::optional<NeonTransformer>& transformer) {
+  const double working = q.working_volts ? *q.working_volts : NeonTank(*transformer).peak_volts;
+  const double wanted = tank ? *tank : NeonTank(*transformer).recommended;
+  if (const std::optional<Bank> bank =
+          CapacitorBank(q.unit, q.unit_volts, wanted, working, q.safety)) {
+    return *bank;
+  }
+  const BankCounts n = CapacitorBankCounts(q.unit, q.unit_volts, wanted, working, q.safety);
+  // A count past a double's range is shown as what it is.
+  const auto many = [](double count) {
+    return std::isfinite(count) ? Plain(count, "%.3g") : std::string("beyond counting");
+  };
+  const std::string units = ": more than a million units";
+  if (!(n.series <= kMostBankUnits)) {
+    throw BadValue("--bank-unit-voltage: units of " + Si(q.unit_volts, "V") + " would take " +
+                   many(n.series) + " in series to hold " + Si(q.safety * working, "V") +
+                   " (the working voltage times the safety factor)" + units);
+  }
+  throw BadValue("--bank-unit: units of " + Si(q.unit, "F") + " would take " + many(n.parallel) +
+                 " strings of " + Plain(n.series, "%g") + " in parallel to make " +
+                 Si(wanted, "F") + units);
+}
+
 }  // namespace
+
+const char* GeometryFlags(GeometryProblem::Part part, const TopLoad& top_load) {
+  switch (part) {
+    case GeometryProblem::Part::kBase:
+      return "--base-height";
+    case GeometryProblem::Part::kTurns:
+      return "--turns";
+    case GeometryProblem::Part::kPitch:
+      return "--turns, --length, --wire";
+    case GeometryProblem::Part::kWire:
+      return "--wire, --diameter";
+    case GeometryProblem::Part::kShape:
+      return "--length, --diameter";
+    case GeometryProblem::Part::kTopLoad:
+    case GeometryProblem::Part::kNone:
+      break;
+  }
+  return top_load.kind == TopLoad::Kind::kToroid ? "--toroid, --toroid-height"
+                                                 : "--sphere, --sphere-height";
+}
 
 Setup ReadSetup(const Flags& f) {
   Setup s;
@@ -196,11 +234,14 @@ Setup ReadSetup(const Flags& f) {
   }
   if (!f.tap.empty()) {
     if (s.tank) throw BadValue("--tap, --tank-capacitance: give one, the other follows");
-    s.tap = ParseCount("--tap", f.tap, {0.0, s.primary->turns, false});
-    if (*s.tap <= 0) throw BadValue("--tap: '" + f.tap + "' is out of range: give more than 0");
+    s.tap = ParseCount("--tap", f.tap, {kLeastTap, s.primary->turns, false});
   }
   s.transformer = ReadTransformer(f);
-  s.bank = ReadBank(f, s.tank.has_value(), s.transformer.has_value());
+  if (const std::optional<BankRequest> bank =
+          ReadBank(f, s.tank.has_value(), s.transformer.has_value())) {
+    s.bank = SizeBank(*bank, s.tank, s.transformer);
+    s.safety = bank->safety;
+  }
   if (s.tank && !s.primary && !s.bank) {
     throw BadValue("--tank-capacitance: it tunes a --primary or sizes a bank (--bank-unit)");
   }

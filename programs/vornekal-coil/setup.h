@@ -22,23 +22,22 @@ struct Flags {
   bool json = false;
 };
 
-struct BankRequest {
-  double unit = 0;        // F
-  double unit_volts = 0;  // V
-  std::optional<double> working_volts;
-  double safety = 2;
-};
-
 struct Setup {
   coil::Scene scene;
   std::optional<coil::Primary> primary;
   std::optional<double> tap;   // turns
   std::optional<double> tank;  // F
   std::optional<coil::NeonTransformer> transformer;
-  std::optional<BankRequest> bank;
+  std::optional<coil::Bank> bank;  // sized here: it needs no solve
+  double safety = 2;               // the bank's, on its working voltage
 };
 
-// Throws BadValue (quantity.h) for the first flag that cannot be taken.
+// The flags that set the part of the geometry at fault ("--sphere,
+// --sphere-height" for the top load).
+const char* GeometryFlags(coil::GeometryProblem::Part part, const coil::TopLoad& top_load);
+
+// Throws BadValue (quantity.h) for the first flag that cannot be taken, and
+// for a capacitor bank of more than coil::kMostBankUnits units.
 Setup ReadSetup(const Flags& f);
 
 }  // namespace vk::coil_cli

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -17,10 +16,19 @@ namespace {
 
 using namespace vk::coil;
 
-std::string Nanofarads(double c) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.4g nF", c * 1e9);
-  return buffer;
+// The margin over the coarsest estimate of the fundamental within which a
+// tank capacitance is checked only after the solve: the refinement has
+// moved that estimate by 0.33 % at most.
+constexpr double kEstimateMargin = 1.1;
+
+// Refuses the tank capacitance, which even all the primary's turns cannot
+// tune to `frequency` (`about` the fundamental, or the fundamental).
+[[noreturn]] void CannotTune(const Setup& setup, double frequency, const std::string& about) {
+  const Primary& primary = *setup.primary;
+  throw BadValue("--tank-capacitance: " + Si(*setup.tank, "F") + " cannot tune the primary to " +
+                 about + Si(frequency, "Hz") + ": even all its " + Plain(primary.turns, "%g") +
+                 " turns are too few; it needs at least " +
+                 Si(TuningCapacitance(primary, primary.turns, frequency), "F"));
 }
 
 // Node i's current: the mean of the segments on either side of it.
@@ -49,6 +57,7 @@ SecondaryResult Secondary(const Scene& scene, const Converged& c) {
   s.segments = c.discretisation.segments;
   s.panels = PanelCount(scene, c.discretisation);
   s.convergence = std::max(c.panel_change, c.segment_change);
+  s.converged = c.converged;
   for (int i = 0; i <= s.segments; ++i) {
     s.height_m.push_back(scene.winding.bottom + scene.winding.length * i / s.segments);
     s.voltage.push_back(m.voltage(i));
@@ -76,12 +85,13 @@ PrimaryResult PrimaryOf(const Setup& setup, double frequency) {
     p.tank_capacitance_f = TuningCapacitance(primary, *setup.tap, frequency);
   } else if (setup.tank) {
     const double tap = TuningTap(primary, *setup.tank, frequency);
-    if (tap < 0) {
-      throw BadValue("--tank-capacitance: " + Nanofarads(*setup.tank) +
-                     " cannot tune the primary to " +
-                     std::to_string(static_cast<long>(std::lround(frequency))) +
-                     " Hz: even all its turns are too few; it needs at least " +
-                     Nanofarads(TuningCapacitance(primary, primary.turns, frequency)));
+    if (tap < 0) CannotTune(setup, frequency, "");
+    if (tap < kLeastTap) {
+      throw BadValue("--tank-capacitance: " + Si(*setup.tank, "F") + " tunes the primary to " +
+                     Si(frequency, "Hz") + " at " + Plain(tap, "%.3g") +
+                     " turns, less than the least tap of " + Plain(kLeastTap, "%g") +
+                     " turns; it needs at most " +
+                     Si(TuningCapacitance(primary, kLeastTap, frequency), "F"));
     }
     p.tap_turns = tap;
     p.tap_inductance_h = PrimaryInductance(primary, tap);
@@ -93,8 +103,26 @@ PrimaryResult PrimaryOf(const Setup& setup, double frequency) {
 }  // namespace
 
 Results Solve(const Setup& setup) {
+  // A tank that the coarsest estimate of the fundamental already rules out
+  // is refused before the refinement's solves.
+  if (setup.primary && setup.tank) {
+    const double estimate = CoarseFundamental(setup.scene);
+    if (*setup.tank <
+        TuningCapacitance(*setup.primary, setup.primary->turns, kEstimateMargin * estimate)) {
+      CannotTune(setup, estimate, "about ");
+    }
+  }
   Results r;
   const Converged c = SolveConverged(setup.scene, 4);
+  if (const std::string why = ImplausibleSolution(setup.scene, c); !why.empty()) {
+    const TopLoad& top = setup.scene.top_load;
+    throw NoResult("no result for this geometry: " + why + ", which no coil shows: " +
+                   (top.kind == TopLoad::Kind::kNone
+                        ? "the winding is beyond what the solver models"
+                        : std::string("a top load in or against the winding is the likely "
+                                      "cause (") +
+                              GeometryFlags(GeometryProblem::Part::kTopLoad, top) + ")"));
+  }
   r.secondary = Secondary(setup.scene, c);
 
   static const char* kKinds[] = {"none", "sphere", "toroid"};
@@ -109,14 +137,8 @@ Results Solve(const Setup& setup) {
     r.supply = SupplyResult{t.resonant, t.recommended, t.ratio, t.peak_volts};
   }
   if (setup.bank) {
-    const BankRequest& q = *setup.bank;
-    const double working = q.working_volts ? *q.working_volts : r.supply->peak_voltage_v;
-    const double wanted = setup.tank ? *setup.tank : r.supply->recommended_capacitance_f;
-    const Bank b = CapacitorBank(q.unit, q.unit_volts, wanted, working, q.safety);
-    if (b.series * static_cast<double>(b.parallel) > 1e6) {
-      throw BadValue("--bank-unit: the bank would need more than a million units");
-    }
-    r.bank = BankResult{b.series, b.parallel, b.capacitance, b.rating, q.safety};
+    const Bank& b = *setup.bank;
+    r.bank = BankResult{b.series, b.parallel, b.capacitance, b.rating, setup.safety};
   }
   return r;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "coil/constants.h"
+#include "coil/count.h"
 #include "coil/ring_inductance.h"
 
 namespace vk::coil {
@@ -30,7 +31,7 @@ double Omega(double frequency) { return 2.0 * kPi * frequency; }
 
 std::vector<Ring> PrimaryRings(const Primary& primary, double tap) {
   std::vector<Ring> rings;
-  const int whole = static_cast<int>(std::floor(tap));
+  const int whole = CheckedCount(std::floor(tap), kMostTurns);
   for (int i = 0; i < whole; ++i) rings.push_back(At(primary, i + 0.5, 1.0));
   const double part = tap - whole;
   if (part > 1e-12) rings.push_back(At(primary, whole + 0.5 * part, part));
@@ -76,7 +77,7 @@ std::string PrimaryProblem(const Primary& p, const Winding& secondary) {
   }
   // The conductor's path, every 1/64 turn, against the winding's band.
   const double clearance = 0.5 * p.conductor_diameter + secondary.wire_radius;
-  const int steps = static_cast<int>(std::ceil(p.turns * 64));
+  const int steps = CheckedCount(std::ceil(p.turns * 64), kMostTurns * 64);
   for (int i = 0; i <= steps; ++i) {
     const Ring ring = At(p, p.turns * i / steps, 1.0);
     const double dz = ring.z < secondary.bottom

@@ -21,6 +21,10 @@ struct Primary {
   double angle = 0;   // radians above the horizontal, for the cone
 };
 
+// The least tap: a hundredth of a turn (2 cm on a 70 cm spiral), below
+// which a clip on the conductor is no tap.
+inline constexpr double kLeastTap = 0.01;
+
 struct Ring {
   double radius;
   double z;
@@ -30,6 +34,7 @@ struct Ring {
 // The rings of the first `tap` turns (0 < tap <= turns): whole turns at their
 // middles, and a last part turn as a ring of that fraction at its own middle,
 // so that the inductance grows smoothly along the last turn.
+// std::out_of_range for a tap beyond kMostTurns (winding.h).
 std::vector<Ring> PrimaryRings(const Primary& primary, double tap);
 
 // The inductance at a tap (H), with the conductor's current on its skin.
@@ -37,7 +42,8 @@ double PrimaryInductance(const Primary& primary, double tap);
 // The mutual inductance between a tap and the secondary's winding (H).
 double PrimaryMutual(const Primary& primary, double tap, const Winding& secondary);
 
-// What is wrong with the primary beside this secondary, or "".
+// What is wrong with the primary beside this secondary, or "" (its turns
+// are within kMostTurns).
 std::string PrimaryProblem(const Primary& primary, const Winding& secondary);
 
 // The tap (turns) at which the primary with tank capacitance c (F) resonates

@@ -3,6 +3,7 @@
 #include <Eigen/Eigenvalues>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "coil/capacitance.h"
@@ -18,21 +19,31 @@ namespace {
 // the level doubles every panel of the scene.
 int CoilPanels(const Discretisation& d) { return std::max(32, 3 * d.segments) * d.level; }
 
+// Where panel i's middle lies along the winding, in segments from its base,
+// and the segment it falls in (clamped in double precision first: a
+// middle a rounding outside the band stays in its end segment).
+struct Along {
+  double x;
+  int segment;
+};
+Along AlongBand(const Winding& w, const Panel& panel, int segments) {
+  const double x = (panel.Middle().z - w.bottom) / w.length * segments;
+  return {x, static_cast<int>(std::clamp(std::floor(x), 0.0, segments - 1.0))};
+}
+
 // The potential along the band when node k (1..N) is at 1 V: the hat
 // between nodes k-1 and k+1; the top node holds the top load too.
 Eigen::MatrixXd NodeBasis(const Scene& scene, const PanelSet& set, int segments) {
-  const Winding& w = scene.winding;
   Eigen::MatrixXd basis = Eigen::MatrixXd::Zero(static_cast<int>(set.panels.size()), segments);
   for (int i = 0; i < basis.rows(); ++i) {
     if (set.body[i] != 0) {
       basis(i, segments - 1) = 1.0;
       continue;
     }
-    const double x = (set.panels[i].Middle().z - w.bottom) / w.length * segments;
-    const int below = std::clamp(static_cast<int>(std::floor(x)), 0, segments - 1);
-    const double frac = x - below;
-    if (below >= 1) basis(i, below - 1) = 1.0 - frac;
-    basis(i, below) = frac;
+    const Along at = AlongBand(scene.winding, set.panels[i], segments);
+    const double frac = at.x - at.segment;
+    if (at.segment >= 1) basis(i, at.segment - 1) = 1.0 - frac;
+    basis(i, at.segment) = frac;
   }
   return basis;
 }
@@ -40,7 +51,6 @@ Eigen::MatrixXd NodeBasis(const Scene& scene, const PanelSet& set, int segments)
 // Segment s's band at 1 V, the others and the top load at 0 (and the top
 // load at 1 V in a column of its own).
 Eigen::MatrixXd SegmentBasis(const Scene& scene, const PanelSet& set, int segments) {
-  const Winding& w = scene.winding;
   const bool top = scene.top_load.kind != TopLoad::Kind::kNone;
   Eigen::MatrixXd basis =
       Eigen::MatrixXd::Zero(static_cast<int>(set.panels.size()), segments + (top ? 1 : 0));
@@ -49,8 +59,7 @@ Eigen::MatrixXd SegmentBasis(const Scene& scene, const PanelSet& set, int segmen
       basis(i, segments) = 1.0;
       continue;
     }
-    const double x = (set.panels[i].Middle().z - w.bottom) / w.length * segments;
-    basis(i, std::clamp(static_cast<int>(std::floor(x)), 0, segments - 1)) = 1.0;
+    basis(i, AlongBand(scene.winding, set.panels[i], segments).segment) = 1.0;
   }
   return basis;
 }
@@ -67,16 +76,19 @@ int PanelCount(const Scene& scene, const Discretisation& d) {
   return static_cast<int>(ScenePanels(scene, d.level, CoilPanels(d)).panels.size());
 }
 
+namespace {
+
 // Node voltages v (1..N, the base grounded), segment currents I (1..N,
 // upward). Segment k: v_{k-1} - v_k = jw (L I)_k, that is A v = jw L I with
 // (A v)_k = v_{k-1} - v_k; node n: jw (C v)_n = I_n - I_{n+1} = -(A^T I)_n.
-// Hence A^T L^-1 A v = w^2 C v, a symmetric definite pencil.
-Resonance SolveResonance(const Scene& scene, const Discretisation& d, int count) {
+// Hence A^T L^-1 A v = w^2 C v, a symmetric definite pencil. l is the
+// segments' inductance matrix, the same at every panel level.
+Resonance SolveWith(const Scene& scene, const Discretisation& d, int count,
+                    const Eigen::MatrixXd& l) {
   const int n = d.segments;
   const PanelSet set = ScenePanels(scene, d.level, CoilPanels(d));
   const ChargeSolver solver(PotentialMatrix(set.panels, true));
   const Eigen::MatrixXd c = solver.Capacitance(NodeBasis(scene, set, n));
-  const Eigen::MatrixXd l = SegmentInductances(scene.winding, n, RingConductor::kRoundWireRf);
 
   Eigen::MatrixXd a = Eigen::MatrixXd::Zero(n, n);
   for (int k = 0; k < n; ++k) {
@@ -113,22 +125,66 @@ Resonance SolveResonance(const Scene& scene, const Discretisation& d, int count)
   return result;
 }
 
+Eigen::MatrixXd Inductances(const Scene& scene, int segments) {
+  return SegmentInductances(scene.winding, segments, RingConductor::kRoundWireRf);
+}
+
+}  // namespace
+
+Resonance SolveResonance(const Scene& scene, const Discretisation& d, int count) {
+  return SolveWith(scene, d, count, Inductances(scene, d.segments));
+}
+
 namespace {
 
-// Doubles one count of the discretisation (its segments or its panel level)
-// until the fundamental moves less than tolerance, or the next doubling
-// would pass limit; d and last follow, and the last relative change comes
-// back (1 when no doubling was possible: nothing shows convergence).
-double Refine(const Scene& scene, int count, int Discretisation::*what, double tolerance, int limit,
-              Discretisation& d, Resonance& last) {
+// The solves of one refinement, which keep the segments' inductance matrix
+// while only the panels change.
+class Solves {
+ public:
+  Solves(const Scene& scene, int count) : scene_(scene), count_(count) {}
+  Resonance operator()(const Discretisation& d) {
+    if (d.segments != segments_) {
+      l_ = Inductances(scene_, d.segments);
+      segments_ = d.segments;
+    }
+    return SolveWith(scene_, d, count_, l_);
+  }
+
+ private:
+  const Scene& scene_;
+  int count_;
+  int segments_ = 0;
+  Eigen::MatrixXd l_;
+};
+
+// A segment holds one turn at least, or its inductance matrix would be
+// singular.
+int MostSegments(const Scene& scene) { return std::min(kMostSegments, RingCount(scene.winding)); }
+
+Discretisation Coarsest(const Scene& scene) {
+  Discretisation d{1, 8};
+  while (d.segments > 1 && d.segments > MostSegments(scene)) d.segments /= 2;
+  return d;
+}
+
+// Refines one count of the discretisation (its segments or its panel
+// level) until the fundamental moves less than tolerance, or no finer step
+// is left; d and last follow, and the last relative change comes back (1
+// when no step was possible: nothing shows convergence). `finer` gives the
+// next count, or the same one where there is none; a step whose panels
+// would pass kMostPanels is not taken.
+template <typename Finer>
+double Refine(const Scene& scene, Solves& solve, int Discretisation::*what, Finer finer,
+              double tolerance, Discretisation& d, Resonance& last) {
   double change = 1.0;
-  while (d.*what * 2 <= limit) {
-    Discretisation finer = d;
-    finer.*what *= 2;
-    Resonance next = SolveResonance(scene, finer, count);
-    change = std::abs(next.modes[0].frequency / last.modes[0].frequency - 1.0);
-    d = finer;
-    last = std::move(next);
+  for (;;) {
+    Discretisation next = d;
+    next.*what = finer(d.*what);
+    if (next.*what == d.*what || PanelCount(scene, next) > kMostPanels) break;
+    Resonance result = solve(next);
+    change = std::abs(result.modes[0].frequency / last.modes[0].frequency - 1.0);
+    d = next;
+    last = std::move(result);
     if (change < tolerance) break;
   }
   return change;
@@ -139,19 +195,59 @@ double Refine(const Scene& scene, int count, int Discretisation::*what, double t
 Converged SolveConverged(const Scene& scene, int count, double panel_tolerance,
                          double segment_tolerance) {
   Converged out;
-  // A segment holds one turn at least, or its inductance matrix would be
-  // singular.
-  const int rings = RingCount(scene.winding);
-  const int most = std::min(256, rings);
-  Discretisation d{1, 8};
-  while (d.segments > 1 && d.segments > most) d.segments /= 2;
-  Resonance last = SolveResonance(scene, d, count);
-  out.segment_change =
-      Refine(scene, count, &Discretisation::segments, segment_tolerance, most, d, last);
-  out.panel_change = Refine(scene, count, &Discretisation::level, panel_tolerance, 16, d, last);
+  Solves solve(scene, count);
+  Discretisation d = Coarsest(scene);
+  Resonance last = solve(d);
+  const int most = MostSegments(scene);
+  out.segment_change = Refine(
+      scene, solve, &Discretisation::segments, [most](int n) { return std::min(2 * n, most); },
+      segment_tolerance, d, last);
+  // The panel levels are bounded by kMostPanels alone.
+  out.panel_change = Refine(
+      scene, solve, &Discretisation::level, [](int level) { return 2 * level; }, panel_tolerance, d,
+      last);
+  out.converged = out.segment_change < segment_tolerance && out.panel_change < panel_tolerance;
   out.resonance = std::move(last);
   out.discretisation = d;
   return out;
+}
+
+double CoarseFundamental(const Scene& scene) {
+  return SolveResonance(scene, Coarsest(scene), 1).modes[0].frequency;
+}
+
+namespace {
+
+// The bounds of ImplausibleSolution (resonance.h).
+constexpr double kMostChange = 0.05;
+constexpr double kMostCurrent = 3.0;  // times the base's
+constexpr double kMostLes = 3.0;      // times the DC inductance
+
+std::string Figure(double x) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.3g", x);
+  return buffer;
+}
+
+}  // namespace
+
+std::string ImplausibleSolution(const Scene& scene, const Converged& converged) {
+  const double change = std::max(converged.panel_change, converged.segment_change);
+  if (!(change <= kMostChange)) {
+    return "the fundamental still moved " + Figure(100 * change) +
+           " % at the last refinement of the solver's discretisation";
+  }
+  const Mode& m = converged.resonance.modes[0];
+  const double current = m.current.maxCoeff();
+  if (!(current <= kMostCurrent)) {
+    return "the fundamental's current rises to " + Figure(current) + " times the base's";
+  }
+  const double dc =
+      SolenoidInductance(scene.winding, RingCount(scene.winding), RingConductor::kRoundWireDc);
+  if (!(m.les <= kMostLes * dc)) {
+    return "the fundamental's Les is " + Figure(m.les / dc) + " times the winding's DC inductance";
+  }
+  return "";
 }
 
 }  // namespace vk::coil

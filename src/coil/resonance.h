@@ -4,6 +4,7 @@
 #pragma once
 
 #include <Eigen/Dense>
+#include <string>
 #include <vector>
 
 #include "coil/scene.h"
@@ -39,17 +40,42 @@ int PanelCount(const Scene& scene, const Discretisation& d);
 // The lowest `count` modes at the given discretisation.
 Resonance SolveResonance(const Scene& scene, const Discretisation& d, int count);
 
+// The bound on the work of any input: the most segments the winding is cut
+// into, and the most panels of a scene, where the potential matrix takes
+// 20 MB and a solve a second (docs/coil-solver.md, Speed). The refinement
+// stops there, converged or not.
+inline constexpr int kMostSegments = 256;
+inline constexpr int kMostPanels = 1600;
+
 struct Converged {
   Resonance resonance;
   Discretisation discretisation;
   double panel_change = 0;    // relative change of the fundamental at the last doubling
   double segment_change = 0;  // of the panels, and of the segments
+  // Both below their tolerances. Otherwise the refinement stopped at its
+  // limits: kMostPanels, kMostSegments, or one turn a segment.
+  bool converged = false;
 };
 
 // Doubles the segments until the fundamental moves less than
 // segment_tolerance, then the panels (with the segments found) until it
-// moves less than panel_tolerance.
+// moves less than panel_tolerance; where a doubling would pass a limit, the
+// segments take one last step to their limit.
 Converged SolveConverged(const Scene& scene, int count, double panel_tolerance = 1e-3,
                          double segment_tolerance = 2e-3);
+
+// The fundamental (Hz) at the coarsest discretisation, where the
+// refinement starts: a few milliseconds. The refinement has moved it by
+// 0.33 % at most, on every coil tried (docs/coil-solver.md, Convergence).
+double CoarseFundamental(const Scene& scene);
+
+// Why a solution is no coil's resonance, in a sentence, or "": a
+// fundamental that still moved more than 5 % at the last refinement, whose
+// current rises anywhere to more than 3 times the base's, or whose Les is
+// more than 3 times the winding's DC inductance. No coil the solver accepts
+// comes near (at most 1.8 and 2.1 times, on a coil a hundred times wider
+// than long, high above the ground); a top load in or against the winding,
+// joined to its top beside turns far below it in potential, does.
+std::string ImplausibleSolution(const Scene& scene, const Converged& converged);
 
 }  // namespace vk::coil

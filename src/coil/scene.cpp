@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace vk::coil {
 
@@ -13,12 +14,24 @@ double DistanceToBand(RzPoint p, double a, double z0, double z1) {
   return std::hypot(p.r - a, dz);
 }
 
-}  // namespace
+// How far a top load may reach below the winding's top, for the rounding
+// of heights: a sphere that rests on the top edge is on top of it.
+constexpr double kTouching = 1e-9;  // m
 
-GeometryProblem FindGeometryProblem(const Scene& scene) {
-  using Part = GeometryProblem::Part;
-  const Winding& w = scene.winding;
+// The distance in the (r, z) half-plane from p to the space inside the
+// winding's radius a below its top z1.
+double DistanceToInside(RzPoint p, double a, double z1) {
+  return std::hypot(std::max(0.0, p.r - a), std::max(0.0, p.z - z1));
+}
+
+using Part = GeometryProblem::Part;
+
+GeometryProblem WindingProblem(const Winding& w) {
   if (w.bottom < 0) return {Part::kBase, "the winding's bottom is below the ground plane"};
+  if (!(w.turns >= 1 && w.turns <= kMostTurns)) {
+    return {Part::kTurns,
+            "the winding has fewer than 1 or more than " + std::to_string(kMostTurns) + " turns"};
+  }
   // A few per cent over the pitch are the rounding of published figures
   // (a gauge's nominal diameter, a length measured between the end turns).
   if (2.0 * w.wire_radius > w.length / w.turns * 1.05) {
@@ -33,34 +46,41 @@ GeometryProblem FindGeometryProblem(const Scene& scene) {
             "the winding's length is more than 100 times its diameter or less than "
             "a hundredth of it"};
   }
-  const TopLoad& t = scene.top_load;
-  switch (t.kind) {
-    case TopLoad::Kind::kNone:
-      return {};
-    case TopLoad::Kind::kSphere: {
-      const double radius = 0.5 * t.outer_diameter;
-      if (t.height - radius <= 0)
-        return {Part::kTopLoad, "the sphere touches or cuts the ground plane"};
-      if (DistanceToBand({0.0, t.height}, w.radius, w.bottom, w.Top()) <= radius) {
-        return {Part::kTopLoad, "the sphere intersects the winding"};
-      }
-      return {};
-    }
-    case TopLoad::Kind::kToroid: {
-      if (t.tube_diameter >= t.outer_diameter) {
-        return {Part::kTopLoad, "the toroid's tube is not smaller than its outer diameter"};
-      }
-      const double tube = 0.5 * t.tube_diameter;
-      const double major = 0.5 * (t.outer_diameter - t.tube_diameter);
-      if (t.height - tube <= 0)
-        return {Part::kTopLoad, "the toroid touches or cuts the ground plane"};
-      if (DistanceToBand({major, t.height}, w.radius, w.bottom, w.Top()) <= tube) {
-        return {Part::kTopLoad, "the toroid intersects the winding"};
-      }
-      return {};
-    }
+  return {};
+}
+
+// A top load is a body of revolution: its generating circle's centre and
+// radius (the sphere's about the axis, the toroid's tube).
+GeometryProblem TopLoadProblem(const TopLoad& t, const Winding& w) {
+  if (t.kind == TopLoad::Kind::kNone) return {};
+  const bool sphere = t.kind == TopLoad::Kind::kSphere;
+  const std::string name = sphere ? "the sphere" : "the toroid";
+  if (!sphere && t.tube_diameter >= t.outer_diameter) {
+    return {Part::kTopLoad, "the toroid's tube is not smaller than its outer diameter"};
+  }
+  const double radius = 0.5 * (sphere ? t.outer_diameter : t.tube_diameter);
+  const RzPoint centre{sphere ? 0.0 : 0.5 * t.outer_diameter - radius, t.height};
+  if (t.height - radius <= 0) return {Part::kTopLoad, name + " touches or cuts the ground plane"};
+  if (DistanceToBand(centre, w.radius, w.bottom, w.Top()) <= radius) {
+    return {Part::kTopLoad, name + " intersects the winding"};
+  }
+  const std::string on_top = ": a top load must stand above the winding's top";
+  if (DistanceToInside(centre, w.radius, w.Top()) < radius - kTouching) {
+    return {Part::kTopLoad, name + " reaches into the winding's radius below its top" + on_top};
+  }
+  // Outside the winding's radius, then, and around it, from the centre
+  // plane at or below the top down to the tube's reaching the bottom.
+  if (!sphere && t.height <= w.Top() && t.height + radius > w.bottom) {
+    return {Part::kTopLoad, "the toroid encircles the winding below its top" + on_top};
   }
   return {};
+}
+
+}  // namespace
+
+GeometryProblem FindGeometryProblem(const Scene& scene) {
+  if (GeometryProblem problem = WindingProblem(scene.winding)) return problem;
+  return TopLoadProblem(scene.top_load, scene.winding);
 }
 
 PanelSet TopLoadPanels(const TopLoad& t, int level) {

@@ -22,12 +22,17 @@ struct Scene {
 };
 
 // What is wrong with the geometry for the solver, in a sentence, and which
-// part of it is at fault: a top load that cuts the winding or the ground, a
-// toroid whose tube is not smaller than its outer diameter, a winding below
-// the ground or whose turns do not fit, a winding more than a hundred times
-// longer than wide or wider than long (beyond what its panels are made for).
+// part of it is at fault: a winding below the ground, with fewer than one
+// or more than kMostTurns turns, whose turns do not fit, or more than a
+// hundred times longer than wide or wider than long (beyond what its panels
+// are made for); a toroid without a hole; a top load that cuts the ground
+// or the winding, or that is not on top of the winding: one that reaches
+// down into the winding's radius below its top, or a toroid about the
+// winding with its centre plane at or below the top. Such a top load,
+// joined to the top and beside turns far below it in potential, makes no
+// coil's resonance. Every refusal of a geometry is made here.
 struct GeometryProblem {
-  enum class Part { kNone, kBase, kPitch, kWire, kShape, kTopLoad };
+  enum class Part { kNone, kBase, kTurns, kPitch, kWire, kShape, kTopLoad };
   Part part = Part::kNone;
   std::string message;
   explicit operator bool() const { return part != Part::kNone; }

@@ -2,6 +2,8 @@
 // of equal capacitors that makes it.
 #pragma once
 
+#include <optional>
+
 namespace vk::coil {
 
 struct NeonTransformer {
@@ -26,17 +28,31 @@ inline constexpr double kLargerThanResonant = 1.5;
 // V / I at line frequency.
 TankCapacitor NeonTank(const NeonTransformer& nst);
 
+// The counts of a bank of equal units, in double precision: as many in
+// series as hold safety * working_volts (the fewest whose rating, the
+// series times unit_volts, is not below it), and as many strings in
+// parallel as come nearest to the wanted capacitance (one at least). They
+// may be far beyond any int for a unit of a microvolt or of 1e-42 F.
+struct BankCounts {
+  double series = 0;
+  double parallel = 0;
+};
+BankCounts CapacitorBankCounts(double unit_c, double unit_volts, double wanted_c,
+                               double working_volts, double safety);
+
+// The most units a bank is made of: beyond them it is no design.
+inline constexpr double kMostBankUnits = 1e6;
+
 struct Bank {
   int series = 0;
   int parallel = 0;
-  double capacitance = 0;  // F, of the whole bank
-  double rating = 0;       // V, of the whole bank
+  double capacitance = 0;  // F, of the whole bank: parallel * unit_c / series
+  double rating = 0;       // V, of the whole bank: series * unit_volts
 };
 
-// Strings of equal units in series, enough for safety * working_volts, and
-// as many strings in parallel as come nearest to the wanted capacitance
-// (one at least).
-Bank CapacitorBank(double unit_c, double unit_volts, double wanted_c, double working_volts,
-                   double safety);
+// The bank of CapacitorBankCounts, or nothing where it needs more than
+// kMostBankUnits units (or its counts are not finite).
+std::optional<Bank> CapacitorBank(double unit_c, double unit_volts, double wanted_c,
+                                  double working_volts, double safety);
 
 }  // namespace vk::coil

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "coil/count.h"
+
 namespace vk::coil {
 
 double AwgDiameter(int gauge) { return 0.005 * 0.0254 * std::pow(92.0, (36.0 - gauge) / 39.0); }
@@ -16,7 +18,7 @@ Eigen::VectorXd EvenRingMutuals(int count, double radius, double step, double si
 }
 
 int RingCount(const Winding& winding) {
-  return std::max(1, static_cast<int>(std::lround(winding.turns)));
+  return std::max(1, CheckedCount(std::round(winding.turns), kMostTurns));
 }
 
 // The rings are evenly spaced, so their mutual depends on the distance in

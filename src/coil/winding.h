@@ -21,8 +21,13 @@ struct Winding {
   double Top() const { return bottom + length; }
 };
 
+// The most turns a winding may have: the rings' matrices grow with the
+// square of the turns (FindGeometryProblem in scene.h refuses more).
+inline constexpr int kMostTurns = 10000;
+
 // The rings of a winding, one a turn; a turn count that is not whole keeps
 // its rings at the winding's pitch, each carrying the turns' share.
+// std::out_of_range beyond kMostTurns.
 int RingCount(const Winding& winding);
 
 // The American wire gauge's bare diameter (m): 0.005 in * 92^((36 - n) / 39).

@@ -58,7 +58,8 @@ for flag in ["--diameter", "--length", "--base-height"]:
         BAD.append((replaced(COIL, flag, value), flag))
 for flag in ["--diameter", "--length"]:
     BAD.append((replaced(COIL, flag, "0cm"), flag))
-for value in ["awg99", "awg", "12", "awgx", "awg-1", "0mm", "-1mm", "10cm", "nan"]:
+for value in ["awg99", "awg", "12", "awgx", "awg-1", "awg-3", "awg00000", "awg012", "awg57", "0mm",
+              "-1mm", "10cm", "nan"]:
     BAD.append((replaced(COIL, "--wire", value), "--wire"))
 for flag in ["--turns", "--diameter", "--length", "--wire", "--base-height"]:
     BAD.append((without(COIL, flag), flag))
@@ -85,6 +86,18 @@ BAD.append((COIL + ["--sphere", "70cm", "--sphere-height", "1.9m"], "--sphere"))
 BAD.append((replaced(COIL, "--base-height", "2m") + replaced(SPHERE, "--sphere-height", "20cm"),
             "--sphere"))  # cuts the ground
 BAD.append((COIL + SPHERE + TOROID, "--toroid"))
+# Top loads in or about the winding below its top (its radius 0.291 m, its
+# top 1.75 m up): refused before any solve, where they once ran for minutes
+# into figures no coil shows.
+for top in [["--sphere", "50cm", "--sphere-height", "1m"],         # inside, mid-winding
+            ["--sphere", "50cm", "--sphere-height", "1.99m"],      # 1 cm into the top
+            ["--toroid", "50cmx10cm", "--toroid-height", "1.7m"],  # inside, below the top
+            ["--toroid", "120cmx20cm", "--toroid-height", "1.6m"]]:  # about the winding
+    BAD.append((COIL + top, top[0]))
+BAD.append((["--turns", "10000", "--diameter", "10cm", "--length", "1m", "--wire", "0.09mm",
+             "--base-height", "10cm", "--sphere", "10.0cm", "--sphere-height", "60cm"], "--sphere"))
+BAD.append((["--turns", "5000", "--diameter", "20cm", "--length", "80cm", "--wire", "0.1mm",
+             "--base-height", "10cm", "--sphere", "20cm", "--sphere-height", "20cm"], "--sphere"))
 # The primary.
 BAD.append((COIL + replaced(PRIMARY, "--primary", "square"), "--primary"))
 for flag in ["--primary-turns", "--primary-inner-diameter", "--primary-spacing",
@@ -103,6 +116,11 @@ for value in ["95deg", "30", "-1deg"]:
                 "--primary-angle"))
 BAD.append((COIL + PRIMARY + ["--tap", "50"], "--tap"))
 BAD.append((COIL + PRIMARY + ["--tap", "0"], "--tap"))
+BAD.append((COIL + PRIMARY + ["--tap", "1e-13"], "--tap"))  # once not finite, status 1
+BAD.append((COIL + replaced(PRIMARY, "--primary-turns", "1e-300") + ["--tank-capacitance", "30nF"],
+            "--primary-turns"))  # once "needs at least inf nF"
+BAD.append((COIL + PRIMARY + ["--tank-capacitance", "1e-300pF"], "--tank-capacitance"))
+BAD.append((COIL + PRIMARY + ["--tank-capacitance", "1000000uF"], "--tank-capacitance"))
 BAD.append((COIL + PRIMARY + ["--tank-capacitance", "1pF"], "--tank-capacitance"))
 BAD.append((COIL + PRIMARY + ["--tank-capacitance", "5"], "--tank-capacitance"))
 BAD.append((COIL + PRIMARY + ["--tank-capacitance", "20nF", "--tap", "5"], "--tap"))
@@ -112,10 +130,22 @@ for flag in ["--nst-voltage", "--nst-current", "--line-frequency"]:
     BAD.append((COIL + replaced(NST, flag, "15000"), flag))
     BAD.append((COIL + replaced(NST, flag, "-1" + {"--nst-voltage": "kV", "--nst-current": "mA",
                                                    "--line-frequency": "Hz"}[flag]), flag))
+# A transformer of 5e-324 V once gave an infinite capacitance, blamed on the
+# geometry with status 1.
+BAD.append((COIL + replaced(NST, "--nst-voltage", "4.9e-324V"), "--nst-voltage"))
+BAD.append((COIL + replaced(NST, "--nst-current", "1e-320A"), "--nst-current"))
 BAD.append((COIL + NST + ["--bank-unit", "0.15uF"], "--bank-unit-voltage"))
 BAD.append((COIL + NST + ["--bank-unit", "0.15uF", "--bank-unit-voltage", "2kV",
                           "--safety-factor", "0.5"], "--safety-factor"))
 BAD.append((COIL + NST + ["--bank-unit", "1pF", "--bank-unit-voltage", "1V"], "--bank-unit"))
+# Banks beyond a million units, whatever the unit: once printed as 1 x 1
+# banks rated for a microvolt, or of 4.5e-29 fF.
+for unit, volts, flag in [("0.15uF", "1e-6V", "--bank-unit-voltage"),
+                          ("1e-30pF", "2kV", "--bank-unit"), ("1e-30pF", "1e-6V", "--bank-unit")]:
+    BAD.append((COIL + NST + ["--bank-unit", unit, "--bank-unit-voltage", volts], flag))
+BAD.append((COIL + ["--tank-capacitance", "30nF", "--bank-unit", "0.15uF", "--bank-unit-voltage",
+                    "1e-300V", "--working-voltage", "10000kV", "--safety-factor", "20"],
+            "--bank-unit-voltage"))
 BAD.append((COIL + ["--safety-factor", "3"], "--safety-factor"))
 BAD.append((COIL + ["--tank-capacitance", "20nF"], "--tank-capacitance"))  # for nothing
 BAD.append((COIL + ["--frobnicate", "1"], "--frobnicate"))
@@ -342,6 +372,44 @@ def main():
                     failures.append(f"overtones {s['overtones_hz']}: {what}")
                 if "isolated_capacitance_f" not in j["top_load"]:
                     failures.append(f"no top_load.isolated_capacitance_f: {what}")
+    # Every bank printed holds the working voltage times the safety factor,
+    # and its capacitance is its counts' (strings times the unit over the
+    # units in series), for units from a volt to a megavolt.
+    banks = [(NST, "0.15uF", 0.15e-6, "2kV", 2e3, [], 21213.2),
+             (NST, "1nF", 1e-9, "1000V", 1e3, [], 21213.2),
+             (NST, "0.1uF", 0.1e-6, "1000kV", 1e6, ["--safety-factor", "20"], 21213.2),
+             (["--tank-capacitance", "30nF"], "0.03uF", 0.03e-6, "3kV", 3e3,
+              ["--working-voltage", "6kV", "--safety-factor", "1"], 6000),
+             (["--tank-capacitance", "20nF"], "1uF", 1e-6, "0.5kV", 500,
+              ["--working-voltage", "250kV", "--safety-factor", "2"], 250e3)]
+    for source, unit, unit_f, volts, unit_v, more, working in banks:
+        args = COIL + source + ["--bank-unit", unit, "--bank-unit-voltage", volts] + more
+        p = run(binary, args + ["--json"])
+        what = " ".join(args)
+        if p.returncode != 0:
+            failures.append(f"exit {p.returncode}: {what}\n{p.stderr}")
+            continue
+        bank = json.loads(p.stdout)["bank"]
+        needed = working * bank["safety_factor"]
+        if bank["rating_v"] < needed * (1 - 1e-12) or bank["rating_v"] != bank["series"] * unit_v:
+            failures.append(f"bank rated {bank['rating_v']} V for {needed} V: {what}")
+        if (bank["series"] - 1) * unit_v >= needed:
+            failures.append(f"bank of {bank['series']} in series where fewer hold: {what}")
+        expected = bank["parallel"] * unit_f / bank["series"]
+        if abs(bank["capacitance_f"] / expected - 1) > 1e-12:
+            failures.append(f"bank of {bank['capacitance_f']} F, not {expected} F: {what}")
+    # A result says whether it converged; a coil of 28 turns (whose
+    # refinement once stopped at 16 segments unconverged, unflagged) does, at
+    # one turn a segment.
+    few = ["--turns", "28", "--diameter", "9.8cm", "--length", "10cm", "--wire", "2mm",
+           "--base-height", "5cm"]
+    for args in good + [few]:
+        p = run(binary, args + ["--json"])
+        s = json.loads(p.stdout)["secondary"] if p.returncode == 0 else {}
+        if s.get("converged") is not True or p.stderr:
+            failures.append(f"not converged ({s.get('convergence')}): {' '.join(args)}\n{p.stderr}")
+        elif args is few and s["segments"] != 28:
+            failures.append(f"{s['segments']} segments for 28 turns: {' '.join(args)}")
     # The example's units in inches and feet give the coil of 58 cm x 160 cm.
     a = json.loads(run(binary, good[-1] + ["--json"]).stdout)["secondary"]["frequency_hz"]
     b = json.loads(run(binary, COIL + TOROID + ["--json"]).stdout)["secondary"]["frequency_hz"]

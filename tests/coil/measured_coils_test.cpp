@@ -75,7 +75,9 @@ TEST(MeasuredCoilsTest, EveryRow) {
       for (double height : {0.1, 0.5}) {
         const Scene s = SceneOf(row, height);
         ASSERT_FALSE(FindGeometryProblem(s)) << row.at("id");
-        const double f = SolveConverged(s, 1).resonance.modes[0].frequency;
+        const Converged c = SolveConverged(s, 1);
+        EXPECT_EQ(ImplausibleSolution(s, c), "") << row.at("id") << " at " << height << " m";
+        const double f = c.resonance.modes[0].frequency;
         EXPECT_NEAR(f, measured, 0.12 * measured) << row.at("id") << " at " << height << " m";
       }
       continue;
@@ -86,6 +88,7 @@ TEST(MeasuredCoilsTest, EveryRow) {
     const double f = c.resonance.modes[0].frequency;
     EXPECT_LT(c.panel_change, 1e-3) << row.at("id");
     EXPECT_LT(c.segment_change, 2e-3) << row.at("id");
+    EXPECT_EQ(ImplausibleSolution(s, c), "") << row.at("id");
     EXPECT_NEAR(f, measured, (known ? 0.03 : 0.12) * measured) << row.at("id");
   }
 }

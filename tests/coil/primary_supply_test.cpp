@@ -123,11 +123,56 @@ TEST(SupplyTest, Bank) {
       {1e-9, 30000, 50e-12, 10000, 1.5, 1, 1},  // never fewer than one
   };
   for (const Case& c : cases) {
-    const Bank b = CapacitorBank(c.unit_c, c.unit_v, c.wanted, c.working, c.safety);
-    EXPECT_EQ(b.series, c.series);
-    EXPECT_EQ(b.parallel, c.parallel);
-    EXPECT_NEAR(b.capacitance, c.parallel * c.unit_c / c.series, 1e-20);
-    EXPECT_GE(b.rating, c.safety * c.working);
+    const std::optional<Bank> b = CapacitorBank(c.unit_c, c.unit_v, c.wanted, c.working, c.safety);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->series, c.series);
+    EXPECT_EQ(b->parallel, c.parallel);
+    EXPECT_NEAR(b->capacitance, c.parallel * c.unit_c / c.series, 1e-20);
+    EXPECT_GE(b->rating, c.safety * c.working);
+  }
+}
+
+// Whatever the unit and the voltages, a bank holds its voltage with the
+// fewest units in series, its capacitance is its counts' (strings over
+// series), and one of more than a million units is none: a unit of a
+// microvolt (4e10 in series) or of 1e-42 F (1e35 strings) once made a bank
+// of 1 x 1 rated for a microvolt, the counts cast to int past its range.
+TEST(SupplyTest, BankHoldsItsVoltageOrIsNone) {
+  struct Case {
+    double unit_c, unit_v, wanted, working, safety;
+    bool made;
+  };
+  const Case cases[] = {
+      {0.15e-6, 1e-6, 15.9e-9, 21213, 2.0, false},  // 4e10 in series
+      {1e-42, 2000, 15.9e-9, 21213, 2.0, false},    // 3.5e35 strings
+      {1e-42, 1e-6, 15.9e-9, 21213, 2.0, false},
+      {1.0, 1e-300, 1.0, 1e7, 20, false},  // past any int, and past a double's 1/x
+      {0.15e-6, 100, 15.9e-9, 21213, 2.0, true},
+      {0.1e-6, 3000, 1e-6, 6000, 1.0, true},  // exact strings
+      {0.3e-6, 0.3e3, 1e-6, 0.9e3, 1.0, true},
+      {1e-9, 1e6, 2e-9, 1e-300, 1.0, true},
+      {0.15e-6, 2000, 15.9e-9, 21213.2, 1.7, true},
+      {1e-12, 0.5, 1e-12, 500, 1.0, true},  // 1000 x 1000: the most units a bank may have
+  };
+
+  for (const Case& c : cases) {
+    const std::optional<Bank> b = CapacitorBank(c.unit_c, c.unit_v, c.wanted, c.working, c.safety);
+    const BankCounts n = CapacitorBankCounts(c.unit_c, c.unit_v, c.wanted, c.working, c.safety);
+    ASSERT_EQ(b.has_value(), c.made) << c.unit_c << " F, " << c.unit_v << " V";
+    if (!b) {
+      EXPECT_GT(n.series * n.parallel, kMostBankUnits);
+      continue;
+    }
+    const double needed = c.safety * c.working;
+    EXPECT_GE(b->rating, needed);
+    EXPECT_EQ(b->rating, b->series * c.unit_v);
+    if (b->series > 1) {
+      EXPECT_LT((b->series - 1) * c.unit_v, needed);
+    }
+    EXPECT_EQ(b->capacitance, b->parallel * c.unit_c / b->series);
+    EXPECT_LE(static_cast<double>(b->series) * b->parallel, kMostBankUnits);
+    EXPECT_EQ(b->series, n.series);
+    EXPECT_EQ(b->parallel, n.parallel);
   }
 }
 

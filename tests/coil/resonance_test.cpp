@@ -43,6 +43,52 @@ TEST(ResonanceTest, DoublingPanelsOrSegmentsMovesTheFundamentalLittle) {
   }
 }
 
+// The segments double from 8 up to the winding's turns, the last step to
+// the turns themselves: a coil of 28 or 31 turns once stopped at 16
+// segments with its fundamental still moving 0.2 %, and said nothing. Asked
+// for more than the limits give, the refinement stops at one turn a
+// segment and at the panels' bound, and says so.
+TEST(ResonanceTest, RefinementGoesToItsLimitsAndSaysWhenItStopsThere) {
+  for (double turns : {28.0, 31.0}) {
+    Scene s;
+    s.winding = Winding{turns, 0.1, 0.05, 0.001, 0.05};
+    const Converged c = SolveConverged(s, 1);
+    EXPECT_TRUE(c.converged) << turns;
+    EXPECT_EQ(c.discretisation.segments, turns);
+    EXPECT_LT(c.segment_change, 2e-3) << turns;
+  }
+  Scene s;
+  s.winding = Winding{20, 0.1, 0.05, 0.001, 0.05};
+  const Converged c = SolveConverged(s, 1, 0.0, 0.0);
+  EXPECT_FALSE(c.converged);
+  EXPECT_EQ(c.discretisation.segments, 20);
+  EXPECT_LE(PanelCount(s, c.discretisation), kMostPanels);
+  Discretisation finer = c.discretisation;
+  finer.level *= 2;
+  EXPECT_GT(PanelCount(s, finer), kMostPanels);
+}
+
+// A top load inside the winding (FindGeometryProblem refuses it; solved
+// here all the same), joined to the top beside turns far below it in
+// potential, carries a current tens of times the base's: no coil's. The
+// most that coils the solver accepts come to, a 20-turn coil a hundred
+// times wider than long and 10 m up (1.8 times the base's current, Les 2.1
+// times the DC inductance), passes, as do the example's.
+TEST(ResonanceTest, ImplausibleSolutionsAreNamed) {
+  const Scene inside = BigCoil(Sphere(0.5, 1.0));
+  ASSERT_TRUE(FindGeometryProblem(inside));
+  EXPECT_NE(ImplausibleSolution(inside, SolveConverged(inside, 1, 0.1, 0.1)), "");
+  Scene pancake;
+  pancake.winding = Winding{20, 0.01, 0.5, 1e-4, 10.0};
+  for (const Scene& s : {pancake, BigCoil(), BigCoil(Toroid(0.9, 0.3, 1.95))}) {
+    ASSERT_FALSE(FindGeometryProblem(s));
+    Converged c = SolveConverged(s, 1);
+    EXPECT_EQ(ImplausibleSolution(s, c), "") << s.winding.turns;
+    c.segment_change = 0.06;  // a refinement still moving by 6 %
+    EXPECT_NE(ImplausibleSolution(s, c), "") << s.winding.turns;
+  }
+}
+
 // The segments' Maxwell matrix: symmetric, each segment's own entry
 // positive and its mutual ones negative, every row summing to a positive
 // capacitance to ground; and the whole of it is the capacitance of the coil

@@ -1,0 +1,105 @@
+// What the solver refuses of a geometry (FindGeometryProblem), and the
+// counts it takes from a user's figures only when they are in range.
+#include "coil/scene.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "coil/count.h"
+#include "coil/primary.h"
+
+namespace vk::coil {
+namespace {
+
+using Part = GeometryProblem::Part;
+
+// 725 turns on a 58 cm form, 1.6 m long, its base 15 cm up: its winding's
+// radius is 0.291 m and its top 1.75 m up.
+Scene Coil(TopLoad top = {}) {
+  Scene s;
+  s.winding = Winding{725, 1.6, 0.291, 0.001, 0.15};
+  s.top_load = top;
+  return s;
+}
+TopLoad Sphere(double diameter, double height) {
+  return {TopLoad::Kind::kSphere, diameter, 0, height};
+}
+TopLoad Toroid(double outer, double tube, double height) {
+  return {TopLoad::Kind::kToroid, outer, tube, height};
+}
+
+// A top load stands on the winding: one inside it, or about it below its
+// top, joined to the top beside turns far below it in potential, once
+// solved for minutes into a current 50 times the base's.
+TEST(SceneTest, TopLoadsOnTopOfTheWindingOnly) {
+  struct Case {
+    const char* what;
+    TopLoad top;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"sphere resting on the top", Sphere(0.5, 2.0), false},
+      {"sphere 1 cm above the top", Sphere(0.5, 2.01), false},
+      {"sphere 1 mm into the top", Sphere(0.5, 1.999), true},
+      {"sphere inside, mid-winding", Sphere(0.5, 1.0), true},
+      {"sphere inside, at the base", Sphere(0.5, 0.4), true},
+      {"toroid of the example", Toroid(0.9, 0.3, 1.95), false},
+      {"toroid 1 mm over the top edge", Toroid(0.882, 0.3, 1.901), false},
+      {"toroid with a wide hole, centre above the top", Toroid(1.2, 0.2, 1.8), false},
+      {"toroid about the winding, centre at the top", Toroid(1.2, 0.2, 1.75), true},
+      {"toroid about the winding, centre mid-winding", Toroid(1.2, 0.2, 1.0), true},
+      {"toroid about the base", Toroid(1.2, 0.2, 0.16), true},
+      {"small toroid inside, below the top", Toroid(0.5, 0.1, 1.7), true},
+      {"small toroid inside, touching the top's plane", Toroid(0.5, 0.1, 1.8), false},
+  };
+  for (const Case& c : cases) {
+    const GeometryProblem problem = FindGeometryProblem(Coil(c.top));
+    EXPECT_EQ(static_cast<bool>(problem), c.refused) << c.what << ": " << problem.message;
+    if (c.refused) {
+      EXPECT_EQ(problem.part, Part::kTopLoad) << c.what;
+    }
+  }
+}
+
+TEST(SceneTest, WindingProblemsNameTheirPart) {
+  struct Case {
+    Winding winding;
+    Part part;
+  };
+  const Case cases[] = {
+      {{725, 1.6, 0.291, 0.001, 0.15}, Part::kNone},
+      {{725, 1.6, 0.291, 0.001, -0.01}, Part::kBase},
+      {{10001, 30.0, 0.291, 0.001, 0.15}, Part::kTurns},
+      {{0.5, 1.6, 0.291, 0.001, 0.15}, Part::kTurns},
+      {{std::numeric_limits<double>::quiet_NaN(), 1.6, 0.291, 0.001, 0.15}, Part::kTurns},
+      {{725, 1.0, 0.291, 0.001, 0.15}, Part::kPitch},
+      {{20, 0.1, 0.001, 0.002, 0.15}, Part::kWire},
+      {{20, 0.1, 10.0, 0.001, 0.15}, Part::kShape},
+  };
+  for (const Case& c : cases) {
+    Scene s;
+    s.winding = c.winding;
+    EXPECT_EQ(FindGeometryProblem(s).part, c.part) << c.winding.turns << " turns";
+  }
+}
+
+// A double beyond int's range converted to int is undefined, and GCC's
+// sanitizer leaves such conversions out: the counts are checked first.
+TEST(SceneTest, CountsOutOfRangeAreRefusedNotConverted) {
+  EXPECT_EQ(CheckedCount(0.0, 10), 0);
+  EXPECT_EQ(CheckedCount(10.0, 10), 10);
+  for (double bad : {-1.0, 11.0, 4e10, std::numeric_limits<double>::quiet_NaN(),
+                     std::numeric_limits<double>::infinity()}) {
+    EXPECT_THROW(CheckedCount(bad, 10), std::out_of_range) << bad;
+  }
+  Winding huge{1e12, 1.0, 0.1, 1e-15, 0.1};
+  EXPECT_THROW(RingCount(huge), std::out_of_range);
+  const Primary primary{Primary::Kind::kSpiral, 12, 0.35, 0.02, 0.00635, 0.1, 0};
+  EXPECT_THROW(PrimaryRings(primary, 1e300), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace vk::coil
