@@ -3,6 +3,7 @@
 // and Nagaoka's current-sheet coefficient.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "coil/constants.h"
@@ -112,6 +113,46 @@ TEST(SolenoidTest, SegmentMatrixSumsToTheWinding) {
     const Eigen::MatrixXd l = SegmentInductances(w, segments, RingConductor::kRoundWireRf);
     EXPECT_NEAR(l.sum(), whole, 1e-10 * whole) << segments;
     EXPECT_GT(l.diagonal().minCoeff(), 0);
+  }
+}
+
+// The matrix from sums over the distance in turns against its definition,
+// sum_ij share_is M_|i-j| share_jt with every turn's share by its length in
+// each segment: whole and part turns, a segment within one turn, and a
+// boundary through nearly every turn.
+TEST(SolenoidTest, SegmentMatrixIsTheDoubleSumOverTurns) {
+  struct Case {
+    Winding w;
+    int segments;
+  };
+  const Case cases[] = {{{725, 1.6, 0.291, 0.001, 0.15}, 32},
+                        {{40.5, 0.2, 0.05, 0.001, 0.1}, 7},
+                        {{5, 0.05, 0.05, 0.002, 0.1}, 12},
+                        {{97, 0.3, 0.1, 0.0005, 0}, 96}};
+  for (const Case& c : cases) {
+    const int n = RingCount(c.w);
+    const Eigen::VectorXd m = EvenRingMutuals(n, c.w.radius, c.w.length / n, c.w.wire_radius,
+                                              RingConductor::kRoundWireRf);
+    Eigen::MatrixXd share = Eigen::MatrixXd::Zero(n, c.segments);
+    for (int i = 0; i < n; ++i) {
+      for (int s = 0; s < c.segments; ++s) {
+        const double lo = std::max(static_cast<double>(i) / n, static_cast<double>(s) / c.segments);
+        const double hi =
+            std::min(static_cast<double>(i + 1) / n, static_cast<double>(s + 1) / c.segments);
+        if (hi > lo) share(i, s) = c.w.turns / n * (hi - lo) * n;
+      }
+    }
+    Eigen::MatrixXd rings(n, n);
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j) rings(i, j) = m(std::abs(i - j));
+    const Eigen::MatrixXd exact = share.transpose() * rings * share;
+    const Eigen::MatrixXd l = SegmentInductances(c.w, c.segments, RingConductor::kRoundWireRf);
+    for (int s = 0; s < c.segments; ++s) {
+      for (int t = 0; t < c.segments; ++t) {
+        EXPECT_NEAR(l(s, t), exact(s, t), 1e-12 * std::abs(exact(s, t)))
+            << c.w.turns << " turns, " << c.segments << " segments, entry " << s << ", " << t;
+      }
+    }
   }
 }
 
