@@ -30,4 +30,19 @@ CompleteElliptic Elliptic(double m, double m1) {
   return {k, k - 0.5 * m * k - k_minus_e_tail, k_minus_e_tail};
 }
 
+// With b = a (1 - eps), AGM(a, b) = a (1 - eps / 2 - eps^2 / 16 - ...): once
+// eps is below 1e-8 the mean of a and b is the AGM to eps^2 / 16 < 1e-17,
+// under half an ulp. Each step squares eps (eps' < eps^2 / 8), so 1 - m of
+// 1e-12 takes 7 steps and a distant ring 3 or 4.
+double EllipticK(double m1) {
+  double a = 1.0;
+  double b = std::sqrt(m1);
+  while (a - b > 1e-8 * a) {
+    const double a_next = 0.5 * (a + b);
+    b = std::sqrt(a * b);
+    a = a_next;
+  }
+  return kPi / (a + b);
+}
+
 }  // namespace vk::coil

@@ -20,4 +20,8 @@ CompleteElliptic Elliptic(double m, double m1);
 
 inline CompleteElliptic Elliptic(double m) { return Elliptic(m, 1.0 - m); }
 
+// K alone from the complement m1 = 1 - m (0 < m1 <= 1): the same mean without
+// E's sum, stopped as soon as its last step leaves no rounding to add.
+double EllipticK(double m1);
+
 }  // namespace vk::coil

@@ -1,5 +1,6 @@
 #include "coil/panel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "coil/constants.h"
@@ -11,6 +12,7 @@ Panel Panel::Line(RzPoint from, RzPoint to) {
   Panel p;
   p.a_ = from;
   p.b_ = to;
+  p.length_ = std::hypot(to.r - from.r, to.z - from.z);
   return p;
 }
 
@@ -21,6 +23,7 @@ Panel Panel::Arc(RzPoint centre, double radius, double a0, double a1) {
   p.radius_ = radius;
   p.a0_ = a0;
   p.a1_ = a1;
+  p.length_ = radius * std::abs(a1 - a0);
   return p;
 }
 
@@ -28,13 +31,6 @@ RzPoint Panel::At(double t) const {
   if (!arc_) return {a_.r + t * (b_.r - a_.r), a_.z + t * (b_.z - a_.z)};
   const double angle = a0_ + t * (a1_ - a0_);
   return {a_.r + radius_ * std::cos(angle), a_.z + radius_ * std::sin(angle)};
-}
-
-double Panel::Speed(double /*t*/) const { return Length(); }
-
-double Panel::Length() const {
-  if (arc_) return radius_ * std::abs(a1_ - a0_);
-  return std::hypot(b_.r - a_.r, b_.z - a_.z);
 }
 
 double Panel::Area() const {
@@ -49,12 +45,38 @@ void PanelSet::Add(const std::vector<Panel>& more, int tag) {
   body.insert(body.end(), more.size(), tag);
 }
 
-// Cosine spacing: the density of an open band's charge grows as the inverse
-// square root of the distance to its edge.
+// Even panels along the middle, whose potential coefficients depend on
+// their distance in panels alone (ring_charge.cpp takes them so), and at
+// each open edge, where the charge density grows as the inverse square root
+// of the distance to it, one panel's length cut into halves, quarters and
+// so on: kEdgePanels of them, the last two equal.
 std::vector<Panel> BandPanels(double r, double z0, double z1, int count) {
+  const int edge = std::min(kEdgePanels, count / 4);
+  const int even = count - 2 * edge;
+  const double h = (z1 - z0) / (even + (edge > 0 ? 2 : 0));
+  std::vector<double> cuts;  // the edge's panels from the edge, in units of h
+  for (int k = edge - 1; k >= 1; --k) cuts.push_back(std::ldexp(1.0, -k));
   std::vector<Panel> panels;
-  auto z = [&](int i) { return z0 + (z1 - z0) * 0.5 * (1.0 - std::cos(kPi * i / count)); };
-  for (int i = 0; i < count; ++i) panels.push_back(Panel::Line({r, z(i)}, {r, z(i + 1)}));
+  auto add = [&](double a, double b) { panels.push_back(Panel::Line({r, a}, {r, b})); };
+  if (edge > 0) {
+    double at = z0;
+    for (double c : cuts) {
+      add(at, z0 + c * h);
+      at = z0 + c * h;
+    }
+    add(at, z0 + h);
+  }
+  const double start = edge > 0 ? z0 + h : z0;
+  for (int i = 0; i < even; ++i) add(start + i * h, start + (i + 1) * h);
+  if (edge > 0) {
+    const double top = start + even * h;
+    double at = top;
+    for (auto c = cuts.rbegin(); c != cuts.rend(); ++c) {
+      add(at, z1 - *c * h);
+      at = z1 - *c * h;
+    }
+    add(at, z1);
+  }
   return panels;
 }
 

@@ -18,10 +18,11 @@ class Panel {
   // r axis toward z).
   static Panel Arc(RzPoint centre, double radius, double a0, double a1);
 
+  bool IsLine() const { return !arc_; }
   // The point at t in [0, 1] and |dp/dt| there.
   RzPoint At(double t) const;
-  double Speed(double t) const;
-  double Length() const;
+  double Speed(double /*t*/) const { return length_; }
+  double Length() const { return length_; }
   RzPoint Middle() const { return At(0.5); }
   // The area of the surface the panel sweeps about the axis.
   double Area() const;
@@ -31,6 +32,7 @@ class Panel {
   RzPoint a_{};  // the line's start, or the arc's centre
   RzPoint b_{};  // the line's end
   double radius_ = 0, a0_ = 0, a1_ = 0;
+  double length_ = 0;
 };
 
 // The tags of the conductors the panels belong to.
@@ -40,8 +42,9 @@ struct PanelSet {
   void Add(const std::vector<Panel>& more, int tag);
 };
 
-// A cylinder band of radius r from z0 to z1, its panels closer toward the
-// open edges, where the charge crowds.
+// A cylinder band of radius r from z0 to z1: even panels, and finer ones
+// toward the open edges, where the charge crowds (kEdgePanels at each).
+inline constexpr int kEdgePanels = 8;
 std::vector<Panel> BandPanels(double r, double z0, double z1, int count);
 // A sphere of the given radius about (0, z), pole to pole.
 std::vector<Panel> SpherePanels(double radius, double z, int count);

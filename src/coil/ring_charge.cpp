@@ -10,28 +10,26 @@ namespace vk::coil {
 
 // phi = q / (4 pi eps0) * (2 / pi) K(m) / sqrt((r + r')^2 + dz^2),
 // m = 4 r r' / ((r + r')^2 + dz^2): the ring's potential averaged over its
-// circle.
+// circle. K needs only 1 - m, which near rings keep without cancellation.
 double RingPotential(RzPoint at, RzPoint ring) {
   const double dz = at.z - ring.z;
   const double far = (at.r + ring.r) * (at.r + ring.r) + dz * dz;
   const double near = (at.r - ring.r) * (at.r - ring.r) + dz * dz;
-  const double k = Elliptic(4.0 * at.r * ring.r / far, near / far).k;
-  return k / (2.0 * kPi * kPi * kEpsilon0 * std::sqrt(far));
+  return EllipticK(near / far) / (2.0 * kPi * kPi * kEpsilon0 * std::sqrt(far));
 }
 
 namespace {
 
+// The potential at `at` of the panel's charge density between t and t + dt,
+// per unit dt (the panel's own area divides it later). The ground plane's
+// image of a panel has at `at` the potential the panel has at at's mirror,
+// so the image is this integrand at (r, -z).
 struct Integrand {
   RzPoint at;
   const Panel& panel;
-  bool ground;
-  // The potential at `at` of the panel's charge density between t and
-  // t + dt, per unit dt (the panel's own area divides it later).
   double operator()(double t) const {
     const RzPoint p = panel.At(t);
-    double phi = RingPotential(at, p);
-    if (ground) phi -= RingPotential(at, {p.r, -p.z});
-    return phi * 2.0 * kPi * p.r * panel.Speed(t);
+    return RingPotential(at, p) * 2.0 * kPi * p.r * panel.Speed(t);
   }
 };
 
@@ -42,14 +40,29 @@ double Rule(const Integrand& f, double t0, double t1, int points) {
   return sum * (t1 - t0);
 }
 
-// Near the point the integrand has a logarithmic peak: halve the piece
-// until the point lies three of its lengths away.
+// The Gauss-Legendre points a piece needs whose middle lies `ratio` of its
+// lengths from the point: the rule's relative error, measured on bands and
+// radial panels of radii from a tenth to the whole of the distance, stays
+// below 3e-13 at the smallest ratio of each class (4 points at 8: 2e-13,
+// 3 at 40: 3e-14, 2 at 500: 2e-13); 0 below 3, where the logarithmic peak
+// is too near for any rule and the piece is halved.
+int PointsAt(double ratio) {
+  if (ratio > 500.0) return 2;
+  if (ratio > 40.0) return 3;
+  if (ratio > 8.0) return 4;
+  if (ratio > 3.0) return 6;
+  return 0;
+}
+
 double Adaptive(const Integrand& f, double t0, double t1, int depth) {
   const double length = f.panel.Length() * (t1 - t0);
   const RzPoint mid = f.panel.At(0.5 * (t0 + t1));
-  const double distance = std::hypot(mid.r - f.at.r, mid.z - f.at.z);
-  if (distance > 8.0 * length) return Rule(f, t0, t1, 4);
-  if (distance > 3.0 * length || depth > 30) return Rule(f, t0, t1, 8);
+  const double dr = mid.r - f.at.r;
+  const double dz = mid.z - f.at.z;
+  const double ratio = std::sqrt(dr * dr + dz * dz) / length;
+  const int points = PointsAt(ratio);
+  if (points > 0) return Rule(f, t0, t1, points);
+  if (depth > 30) return Rule(f, t0, t1, 8);
   const double half = 0.5 * (t0 + t1);
   return Adaptive(f, t0, half, depth + 1) + Adaptive(f, half, t1, depth + 1);
 }
@@ -68,18 +81,121 @@ double SelfIntegral(const Integrand& f) {
   return sum;
 }
 
+// A panel's points for the whole-panel rules, with the weights that make a
+// rule's sum its integral: the same for every point far enough to take one,
+// so computed once a panel (an arc's cosines and sines among them).
+class PanelRules {
+ public:
+  explicit PanelRules(const Panel& panel) : panel_(panel) {
+    for (int n : kSizes) {
+      const QuadratureRule& rule = GaussLegendre(n);
+      std::vector<Node>& nodes = nodes_[Index(n)];
+      for (int k = 0; k < n; ++k) {
+        const double t = rule.nodes[k];
+        const RzPoint p = panel.At(t);
+        nodes.push_back({p, rule.weights[k] * 2.0 * kPi * p.r * panel.Speed(t)});
+      }
+    }
+  }
+  const Panel& panel() const { return panel_; }
+
+  // The integral of the panel's charge (times its area) at the point: its
+  // own middle's by the singular rule.
+  double At(RzPoint at, bool own_middle) const {
+    const Integrand f{at, panel_};
+    if (own_middle) return SelfIntegral(f);
+    const RzPoint mid = panel_.Middle();
+    const double dr = mid.r - at.r;
+    const double dz = mid.z - at.z;
+    const int points = PointsAt(std::sqrt(dr * dr + dz * dz) / panel_.Length());
+    if (points == 0) return Adaptive(f, 0.0, 1.0, 0);
+    double sum = 0;
+    for (const Node& node : nodes_[Index(points)]) sum += node.weight * RingPotential(at, node.p);
+    return sum;
+  }
+
+ private:
+  struct Node {
+    RzPoint p;
+    double weight;
+  };
+  static constexpr int kSizes[] = {2, 3, 4, 6};  // what PointsAt gives
+  static int Index(int n) { return n == 6 ? 3 : n - 2; }
+  const Panel& panel_;
+  std::vector<Node> nodes_[4];
+};
+
+RzPoint Mirror(RzPoint p) { return {p.r, -p.z}; }
+
+// A run of panels first..first+count-1 along one cylinder, end to end and of
+// one length, as the middle of a band: between two of them the free-space
+// coefficient depends on their distance in panels, the image's on the sum of
+// their places (the Toeplitz and Hankel parts of the block).
+struct EvenRun {
+  int first = 0;
+  int count = 0;
+};
+
+// Whether next carries on the run that began with first and has reached prev.
+bool Continues(const Panel& first, const Panel& prev, const Panel& next) {
+  if (!first.IsLine() || !prev.IsLine() || !next.IsLine()) return false;
+  const RzPoint a = first.At(0), b = first.At(1), end = prev.At(1), p = next.At(0), q = next.At(1);
+  const double tolerance = 1e-12 * first.Length();
+  return a.r == b.r && p.r == a.r && q.r == a.r && b.z > a.z &&
+         std::abs(p.z - end.z) <= tolerance &&
+         std::abs(next.Length() - first.Length()) <= tolerance;
+}
+
+// The longest run (at least 8 panels: fewer are not worth the bookkeeping).
+EvenRun LongestEvenRun(const std::vector<Panel>& panels) {
+  EvenRun best;
+  const int n = static_cast<int>(panels.size());
+  for (int i = 0; i < n;) {
+    int j = i + 1;
+    while (j < n && Continues(panels[i], panels[j - 1], panels[j])) ++j;
+    if (j - i > best.count) best = {i, j - i};
+    i = j;
+  }
+  if (best.count < 8) best.count = 0;
+  return best;
+}
+
 }  // namespace
 
 Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground) {
   const int n = static_cast<int>(panels.size());
-  Eigen::MatrixXd p(n, n);
   std::vector<double> area(n);
   for (int j = 0; j < n; ++j) area[j] = panels[j].Area();
+  std::vector<PanelRules> rules;
+  rules.reserve(n);
+  for (const Panel& panel : panels) rules.emplace_back(panel);
+  // The run's block from its 3 count - 2 distinct integrals.
+  const EvenRun run = LongestEvenRun(panels);
+  auto in_run = [&](int i) { return i >= run.first && i < run.first + run.count; };
+  Eigen::MatrixXd p(n, n);
+  if (run.count > 0) {
+    const int m = run.count;
+    const PanelRules* band = &rules[run.first];
+    const Panel* band_panels = &panels[run.first];
+    std::vector<double> toeplitz(m), hankel(ground ? 2 * m - 1 : 0, 0.0);
+    for (int k = 0; k < m; ++k) toeplitz[k] = band[k].At(band_panels[0].Middle(), k == 0);
+    for (int s = 0; s < static_cast<int>(hankel.size()); ++s) {
+      const int i = s / 2;
+      hankel[s] = band[s - i].At(Mirror(band_panels[i].Middle()), false);
+    }
+    for (int j = 0; j < m; ++j) {
+      for (int i = 0; i < m; ++i) {
+        const double image = ground ? hankel[i + j] : 0.0;
+        p(run.first + i, run.first + j) = (toeplitz[std::abs(i - j)] - image) / area[run.first + j];
+      }
+    }
+  }
   for (int i = 0; i < n; ++i) {
     const RzPoint at = panels[i].Middle();
     for (int j = 0; j < n; ++j) {
-      const Integrand f{at, panels[j], ground};
-      const double integral = i == j ? SelfIntegral(f) : Adaptive(f, 0.0, 1.0, 0);
+      if (in_run(i) && in_run(j)) continue;
+      double integral = rules[j].At(at, i == j);
+      if (ground) integral -= rules[j].At(Mirror(at), false);
       p(i, j) = integral / area[j];
     }
   }

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "coil/constants.h"
+#include "coil/panel.h"
+#include "coil/ring_charge.h"
 #include "coil/top_load_capacitance.h"
 
 namespace vk::coil {
@@ -107,6 +109,35 @@ TEST(CapacitanceTest, IsolatedToroid) {
     }
     EXPECT_NEAR(TopLoadCapacitance(Toroid(c.outer, c.tube, 20), false), exact, 2e-3 * exact)
         << c.outer << " x " << c.tube;
+  }
+}
+
+// A band's even panels take their coefficients from the distance in panels
+// and the sum of the places; in another order the same panels take each
+// entry from its own quadrature. Both must give the same matrix, but for the
+// rounding of the panels' places (an image entry is the difference of two
+// near potentials).
+TEST(PotentialMatrixTest, EvenBandEqualsEntryByEntry) {
+  for (bool ground : {false, true}) {
+    std::vector<Panel> panels = BandPanels(0.29, 0.15, 1.75, 64);
+    const std::vector<Panel> torus = TorusPanels(0.3, 0.15, 1.95, 24);
+    panels.insert(panels.end(), torus.begin(), torus.end());
+    const int n = static_cast<int>(panels.size());
+    // Every other panel first, then the rest: no two neighbours stay side by side.
+    std::vector<int> order;
+    for (int i = 0; i < n; i += 2) order.push_back(i);
+    for (int i = 1; i < n; i += 2) order.push_back(i);
+    std::vector<Panel> shuffled;
+    for (int i : order) shuffled.push_back(panels[i]);
+    const Eigen::MatrixXd p = PotentialMatrix(panels, ground);
+    const Eigen::MatrixXd q = PotentialMatrix(shuffled, ground);
+    for (int a = 0; a < n; ++a) {
+      for (int b = 0; b < n; ++b) {
+        const double want = q(a, b);
+        EXPECT_NEAR(p(order[a], order[b]), want, 1e-12 * std::abs(want))
+            << "panels " << order[a] << ", " << order[b] << (ground ? " over the plane" : "");
+      }
+    }
   }
 }
 

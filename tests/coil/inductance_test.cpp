@@ -42,6 +42,15 @@ TEST(EllipticTest, LegendreRelation) {
   EXPECT_NEAR(Elliptic(1.0 - m1, m1).k, std::log(4.0 / std::sqrt(m1)), 1e-10);
 }
 
+// K alone, for the potentials, against the mean that also gives E: from a
+// distant ring's complement near 1 to a touching ring's 1e-14.
+TEST(EllipticTest, KAloneIsTheSameK) {
+  for (double m1 = 1.0; m1 > 1e-14; m1 *= 0.83) {
+    const double k = Elliptic(1.0 - m1, m1).k;
+    EXPECT_NEAR(EllipticK(m1), k, 4e-16 * k) << m1;
+  }
+}
+
 // Neumann: M = mu0 a b * integral over 0..pi of cos(phi) / R(phi), R the
 // distance of two points of the rings; the trapezoidal rule on a periodic
 // integrand converges faster than any power.
