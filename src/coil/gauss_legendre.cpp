@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <mutex>
 
 #include "coil/constants.h"
 
@@ -40,13 +41,13 @@ QuadratureRule Compute(int n) {
 
 }  // namespace
 
-// All of them at the first call: a few hundred thousand operations, once.
+// Each at its first call: the rule of n points costs about 5 n^2 steps of
+// the recurrence, so all 64 at once would cost a whole solve's worth of
+// work when a solve uses a few rules of 16 points at most.
 const QuadratureRule& GaussLegendre(int n) {
-  static const std::array<QuadratureRule, 65> rules = [] {
-    std::array<QuadratureRule, 65> all;
-    for (int k = 1; k <= 64; ++k) all[k] = Compute(k);
-    return all;
-  }();
+  static std::array<QuadratureRule, 65> rules;
+  static std::array<std::once_flag, 65> done;
+  std::call_once(done[n], [n] { rules[n] = Compute(n); });
   return rules[n];
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "coil/constants.h"
-#include "coil/gauss_legendre.h"
 
 namespace vk::coil {
 
@@ -33,11 +32,12 @@ RzPoint Panel::At(double t) const {
   return {a_.r + radius_ * std::cos(angle), a_.z + radius_ * std::sin(angle)};
 }
 
+// 2 pi times the integral of r along the panel: the mean radius times the
+// length for a line; R (rc (a1 - a0) + R (sin a1 - sin a0)) for an arc.
 double Panel::Area() const {
-  const QuadratureRule& rule = GaussLegendre(16);
-  double sum = 0;
-  for (size_t k = 0; k < rule.nodes.size(); ++k) sum += rule.weights[k] * At(rule.nodes[k]).r;
-  return 2.0 * kPi * sum * Length();
+  if (!arc_) return kPi * (a_.r + b_.r) * length_;
+  return 2.0 * kPi *
+         std::abs(radius_ * (a_.r * (a1_ - a0_) + radius_ * (std::sin(a1_) - std::sin(a0_))));
 }
 
 void PanelSet::Add(const std::vector<Panel>& more, int tag) {

@@ -1,5 +1,6 @@
 #include "coil/ring_charge.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "coil/constants.h"
@@ -42,15 +43,20 @@ double Rule(const Integrand& f, double t0, double t1, int points) {
 
 // The Gauss-Legendre points a piece needs whose middle lies `ratio` of its
 // lengths from the point: the rule's relative error, measured on bands and
-// radial panels of radii from a tenth to the whole of the distance, stays
-// below 3e-13 at the smallest ratio of each class (4 points at 8: 2e-13,
-// 3 at 40: 3e-14, 2 at 500: 2e-13); 0 below 3, where the logarithmic peak
-// is too near for any rule and the piece is halved.
-int PointsAt(double ratio) {
-  if (ratio > 500.0) return 2;
-  if (ratio > 40.0) return 3;
-  if (ratio > 8.0) return 4;
-  if (ratio > 3.0) return 6;
+// radial lines of radii from a tenth to the whole of the distance, stays
+// below 2e-11 at the smallest ratio of each class (2 points at 150, 3 at 15,
+// 4 at 5: 6e-12, 6 at 3: 1e-14), far below the 1e-3 the solver converges
+// to. An arc's own curve needs 4 points however far (3 leave 1e-11 on a
+// 7.5 degree arc of a torus, 2 leave 1e-7), with which its error is that of
+// a line's. 0 below 3, where the logarithmic peak is too near for any rule
+// and the piece is halved. The bounds lie off whole numbers: even panels lie
+// whole numbers of lengths apart, and a bound there would leave the rule to
+// the rounding of their places.
+int PointsAt(double ratio, bool line) {
+  if (ratio > 150.4 && line) return 2;
+  if (ratio > 15.4 && line) return 3;
+  if (ratio > 5.4) return 4;
+  if (ratio > 2.9) return 6;
   return 0;
 }
 
@@ -60,7 +66,7 @@ double Adaptive(const Integrand& f, double t0, double t1, int depth) {
   const double dr = mid.r - f.at.r;
   const double dz = mid.z - f.at.z;
   const double ratio = std::sqrt(dr * dr + dz * dz) / length;
-  const int points = PointsAt(ratio);
+  const int points = PointsAt(ratio, f.panel.IsLine());
   if (points > 0) return Rule(f, t0, t1, points);
   if (depth > 30) return Rule(f, t0, t1, 8);
   const double half = 0.5 * (t0 + t1);
@@ -99,26 +105,33 @@ class PanelRules {
   }
   const Panel& panel() const { return panel_; }
 
+  struct Node {
+    RzPoint p;
+    double weight;
+  };
+
+  // The whole-panel rule the point takes, or null when it is too near.
+  const std::vector<Node>* Rule(RzPoint at) const {
+    const RzPoint mid = panel_.Middle();
+    const double dr = mid.r - at.r;
+    const double dz = mid.z - at.z;
+    const int points = PointsAt(std::sqrt(dr * dr + dz * dz) / panel_.Length(), panel_.IsLine());
+    return points == 0 ? nullptr : &nodes_[Index(points)];
+  }
+
   // The integral of the panel's charge (times its area) at the point: its
   // own middle's by the singular rule.
   double At(RzPoint at, bool own_middle) const {
     const Integrand f{at, panel_};
     if (own_middle) return SelfIntegral(f);
-    const RzPoint mid = panel_.Middle();
-    const double dr = mid.r - at.r;
-    const double dz = mid.z - at.z;
-    const int points = PointsAt(std::sqrt(dr * dr + dz * dz) / panel_.Length());
-    if (points == 0) return Adaptive(f, 0.0, 1.0, 0);
+    const std::vector<Node>* nodes = Rule(at);
+    if (nodes == nullptr) return Adaptive(f, 0.0, 1.0, 0);
     double sum = 0;
-    for (const Node& node : nodes_[Index(points)]) sum += node.weight * RingPotential(at, node.p);
+    for (const Node& node : *nodes) sum += node.weight * RingPotential(at, node.p);
     return sum;
   }
 
  private:
-  struct Node {
-    RzPoint p;
-    double weight;
-  };
   static constexpr int kSizes[] = {2, 3, 4, 6};  // what PointsAt gives
   static int Index(int n) { return n == 6 ? 3 : n - 2; }
   const Panel& panel_;
@@ -126,6 +139,40 @@ class PanelRules {
 };
 
 RzPoint Mirror(RzPoint p) { return {p.r, -p.z}; }
+
+// The far terms of one row of the matrix, gathered and then taken together:
+// their elliptic integrals are independent, and EllipticKs runs their steps
+// side by side rather than one chain of square roots after another.
+class RowTerms {
+ public:
+  // A ring of the given weight (its rule's, signed) for the row's column.
+  void Add(RzPoint at, RzPoint ring, double weight, int column) {
+    const double dz = at.z - ring.z;
+    const double far = (at.r + ring.r) * (at.r + ring.r) + dz * dz;
+    const double near = (at.r - ring.r) * (at.r - ring.r) + dz * dz;
+    m1_.push_back(near / far);
+    far_.push_back(far);
+    weight_.push_back(weight);
+    column_.push_back(column);
+  }
+  // Adds every term to its column of row, and forgets them.
+  void AddTo(std::vector<double>& row) {
+    const int n = static_cast<int>(m1_.size());
+    k_.resize(n);
+    EllipticKs(m1_.data(), k_.data(), n);
+    constexpr double kScale = 1.0 / (2.0 * kPi * kPi * kEpsilon0);
+    for (int t = 0; t < n; ++t) k_[t] *= kScale * weight_[t] / std::sqrt(far_[t]);
+    for (int t = 0; t < n; ++t) row[column_[t]] += k_[t];
+    m1_.clear();
+    far_.clear();
+    weight_.clear();
+    column_.clear();
+  }
+
+ private:
+  std::vector<double> m1_, far_, weight_, k_;
+  std::vector<int> column_;
+};
 
 // A run of panels first..first+count-1 along one cylinder, end to end and of
 // one length, as the middle of a band: between two of them the free-space
@@ -190,13 +237,28 @@ Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground) {
       }
     }
   }
+  RowTerms terms;
+  std::vector<double> row(n);
   for (int i = 0; i < n; ++i) {
     const RzPoint at = panels[i].Middle();
+    std::fill(row.begin(), row.end(), 0.0);
+    // The panel's integral at `at` (sign 1) or at its mirror (-1, the image).
+    auto add = [&](RzPoint point, int j, double sign) {
+      const std::vector<PanelRules::Node>* nodes = rules[j].Rule(point);
+      if (nodes == nullptr || (i == j && sign > 0)) {
+        row[j] += sign * rules[j].At(point, i == j && sign > 0);
+        return;
+      }
+      for (const PanelRules::Node& node : *nodes) terms.Add(point, node.p, sign * node.weight, j);
+    };
     for (int j = 0; j < n; ++j) {
       if (in_run(i) && in_run(j)) continue;
-      double integral = rules[j].At(at, i == j);
-      if (ground) integral -= rules[j].At(Mirror(at), false);
-      p(i, j) = integral / area[j];
+      add(at, j, 1.0);
+      if (ground) add(Mirror(at), j, -1.0);
+    }
+    terms.AddTo(row);
+    for (int j = 0; j < n; ++j) {
+      if (!(in_run(i) && in_run(j))) p(i, j) = row[j] / area[j];
     }
   }
   return p;

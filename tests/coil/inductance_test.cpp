@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "coil/constants.h"
 #include "coil/elliptic.h"
@@ -49,6 +50,11 @@ TEST(EllipticTest, KAloneIsTheSameK) {
     const double k = Elliptic(1.0 - m1, m1).k;
     EXPECT_NEAR(EllipticK(m1), k, 4e-16 * k) << m1;
   }
+  // Many at once, past a block of 64, in an order where near and far mix.
+  std::vector<double> m1s, ks(150);
+  for (int i = 0; i < 150; ++i) m1s.push_back(std::pow(10.0, -14.0 * ((i * 37) % 150) / 149.0));
+  EllipticKs(m1s.data(), ks.data(), 150);
+  for (int i = 0; i < 150; ++i) EXPECT_NEAR(ks[i], EllipticK(m1s[i]), 4e-16 * ks[i]) << m1s[i];
 }
 
 // Neumann: M = mu0 a b * integral over 0..pi of cos(phi) / R(phi), R the
