@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "coil/constants.h"
 #include "coil/elliptic.h"
@@ -42,21 +43,23 @@ double Rule(const Integrand& f, double t0, double t1, int points) {
 }
 
 // The Gauss-Legendre points a piece needs whose middle lies `ratio` of its
-// lengths from the point: the rule's relative error, measured on bands and
-// radial lines of radii from a tenth to the whole of the distance, stays
-// below 2e-11 at the smallest ratio of each class (2 points at 150, 3 at 15,
-// 4 at 5: 6e-12, 6 at 3: 1e-14), far below the 1e-3 the solver converges
-// to. An arc's own curve needs 4 points however far (3 leave 1e-11 on a
-// 7.5 degree arc of a torus, 2 leave 1e-7), with which its error is that of
-// a line's. 0 below 3, where the logarithmic peak is too near for any rule
-// and the piece is halved. The bounds lie off whole numbers: even panels lie
-// whole numbers of lengths apart, and a bound there would leave the rule to
-// the rounding of their places.
+// lengths from the point: the rule's relative error, measured on bands,
+// radial lines and arcs of a torus from points all round them, stays below
+// 2e-11 at the smallest ratio of each class (2 points at 150, 3 at 15, 4 at
+// 5: 6e-12; 6 at 3, 10 at 1.15 and 12 at 0.9: 1e-14), far below the 1e-3
+// the solver converges to. An arc's own curve needs 4 points however far
+// (3 leave 1e-11 on a 7.5 degree arc of a torus, 2 leave 1e-7), with which
+// its error is that of a line's. 0 below 0.9, where the logarithmic peak is
+// too near for any rule and the piece is halved. The bounds lie off whole
+// numbers: even panels lie whole numbers of lengths apart, and a bound there
+// would leave the rule to the rounding of their places.
 int PointsAt(double ratio, bool line) {
   if (ratio > 150.4 && line) return 2;
   if (ratio > 15.4 && line) return 3;
   if (ratio > 5.4) return 4;
   if (ratio > 2.9) return 6;
+  if (ratio > 1.15) return 10;
+  if (ratio > 0.9) return 12;
   return 0;
 }
 
@@ -132,10 +135,14 @@ class PanelRules {
   }
 
  private:
-  static constexpr int kSizes[] = {2, 3, 4, 6};  // what PointsAt gives
-  static int Index(int n) { return n == 6 ? 3 : n - 2; }
+  static constexpr int kSizes[] = {2, 3, 4, 6, 10, 12};  // what PointsAt gives
+  static int Index(int n) {
+    int i = 0;
+    while (kSizes[i] != n) ++i;
+    return i;
+  }
   const Panel& panel_;
-  std::vector<Node> nodes_[4];
+  std::vector<Node> nodes_[std::size(kSizes)];
 };
 
 RzPoint Mirror(RzPoint p) { return {p.r, -p.z}; }
