@@ -92,21 +92,11 @@ double SelfIntegral(const Integrand& f) {
 
 // A panel's points for the whole-panel rules, with the weights that make a
 // rule's sum its integral: the same for every point far enough to take one,
-// so computed once a panel (an arc's cosines and sines among them).
+// so computed once a panel (an arc's cosines and sines among them), at the
+// first point that takes the rule.
 class PanelRules {
  public:
-  explicit PanelRules(const Panel& panel) : panel_(panel) {
-    for (int n : kSizes) {
-      const QuadratureRule& rule = GaussLegendre(n);
-      std::vector<Node>& nodes = nodes_[Index(n)];
-      for (int k = 0; k < n; ++k) {
-        const double t = rule.nodes[k];
-        const RzPoint p = panel.At(t);
-        nodes.push_back({p, rule.weights[k] * 2.0 * kPi * p.r * panel.Speed(t)});
-      }
-    }
-  }
-  const Panel& panel() const { return panel_; }
+  explicit PanelRules(const Panel& panel) : panel_(panel) {}
 
   struct Node {
     RzPoint p;
@@ -119,7 +109,17 @@ class PanelRules {
     const double dr = mid.r - at.r;
     const double dz = mid.z - at.z;
     const int points = PointsAt(std::sqrt(dr * dr + dz * dz) / panel_.Length(), panel_.IsLine());
-    return points == 0 ? nullptr : &nodes_[Index(points)];
+    if (points == 0) return nullptr;
+    std::vector<Node>& nodes = nodes_[Index(points)];
+    if (nodes.empty()) {
+      const QuadratureRule& rule = GaussLegendre(points);
+      for (int k = 0; k < points; ++k) {
+        const double t = rule.nodes[k];
+        const RzPoint p = panel_.At(t);
+        nodes.push_back({p, rule.weights[k] * 2.0 * kPi * p.r * panel_.Speed(t)});
+      }
+    }
+    return &nodes;
   }
 
   // The integral of the panel's charge (times its area) at the point: its
@@ -142,7 +142,7 @@ class PanelRules {
     return i;
   }
   const Panel& panel_;
-  std::vector<Node> nodes_[std::size(kSizes)];
+  mutable std::vector<Node> nodes_[std::size(kSizes)];
 };
 
 RzPoint Mirror(RzPoint p) { return {p.r, -p.z}; }
@@ -154,30 +154,36 @@ class RowTerms {
  public:
   // A ring of the given weight (its rule's, signed) for the row's column.
   void Add(RzPoint at, RzPoint ring, double weight, int column) {
+    if (size_ == static_cast<int>(far_.size())) Grow();
     const double dz = at.z - ring.z;
-    const double far = (at.r + ring.r) * (at.r + ring.r) + dz * dz;
-    const double near = (at.r - ring.r) * (at.r - ring.r) + dz * dz;
-    m1_.push_back(near / far);
-    far_.push_back(far);
-    weight_.push_back(weight);
-    column_.push_back(column);
+    far_[size_] = (at.r + ring.r) * (at.r + ring.r) + dz * dz;
+    near_[size_] = (at.r - ring.r) * (at.r - ring.r) + dz * dz;
+    weight_[size_] = weight;
+    column_[size_] = column;
+    ++size_;
   }
   // Adds every term to its column of row, and forgets them.
   void AddTo(std::vector<double>& row) {
-    const int n = static_cast<int>(m1_.size());
-    k_.resize(n);
-    EllipticKs(m1_.data(), k_.data(), n);
+    const int n = size_;
+    for (int t = 0; t < n; ++t) near_[t] /= far_[t];  // now 1 - m
+    EllipticKs(near_.data(), k_.data(), n);
     constexpr double kScale = 1.0 / (2.0 * kPi * kPi * kEpsilon0);
     for (int t = 0; t < n; ++t) k_[t] *= kScale * weight_[t] / std::sqrt(far_[t]);
     for (int t = 0; t < n; ++t) row[column_[t]] += k_[t];
-    m1_.clear();
-    far_.clear();
-    weight_.clear();
-    column_.clear();
+    size_ = 0;
   }
 
  private:
-  std::vector<double> m1_, far_, weight_, k_;
+  void Grow() {
+    const size_t more = std::max<size_t>(1024, 2 * far_.size());
+    far_.resize(more);
+    near_.resize(more);
+    weight_.resize(more);
+    k_.resize(more);
+    column_.resize(more);
+  }
+  int size_ = 0;
+  std::vector<double> far_, near_, weight_, k_;
   std::vector<int> column_;
 };
 
