@@ -2,6 +2,7 @@
 // (r, z) half-plane, straight or arcs of a circle.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 namespace vk::coil {
@@ -19,6 +20,8 @@ class Panel {
   static Panel Arc(RzPoint centre, double radius, double a0, double a1);
 
   bool IsLine() const { return !arc_; }
+  // The angle an arc turns through (radians), 0 for a line.
+  double Turn() const { return arc_ ? std::abs(a1_ - a0_) : 0.0; }
   // The point at t in [0, 1] and |dp/dt| there.
   RzPoint At(double t) const;
   double Speed(double /*t*/) const { return length_; }

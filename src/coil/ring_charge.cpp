@@ -43,19 +43,23 @@ double Rule(const Integrand& f, double t0, double t1, int points) {
 }
 
 // The Gauss-Legendre points a piece needs whose middle lies `ratio` of its
-// lengths from the point: the rule's relative error, measured on bands,
-// radial lines and arcs of a torus from points all round them, stays below
-// 2e-11 at the smallest ratio of each class (2 points at 150, 3 at 15, 4 at
-// 5: 6e-12; 6 at 3, 10 at 1.15 and 12 at 0.9: 1e-14), far below the 1e-3
-// the solver converges to. An arc's own curve needs 4 points however far
-// (3 leave 1e-11 on a 7.5 degree arc of a torus, 2 leave 1e-7), with which
-// its error is that of a line's. 0 below 0.9, where the logarithmic peak is
-// too near for any rule and the piece is halved. The bounds lie off whole
-// numbers: even panels lie whole numbers of lengths apart, and a bound there
-// would leave the rule to the rounding of their places.
-int PointsAt(double ratio, bool line) {
-  if (ratio > 150.4 && line) return 2;
-  if (ratio > 15.4 && line) return 3;
+// lengths from the point, the piece turning through `turn` radians (0 for a
+// line): the rule's relative error, measured on bands, radial lines and arcs
+// of a torus from points all round them, stays below 2e-11 at the smallest
+// ratio of each class (a line's 2 points at 150 and 3 at 15; an arc of 8
+// degrees or less, 3 at 40; any piece's 4 at 5: 6e-12; 6 at 3, 10 at 1.15
+// and 12 at 0.9: 1e-14), far below the 1e-3 the solver converges to. An
+// arc's own curve needs more points however far (3 leave 2e-11 on an arc of
+// 8 degrees, 2 leave 1e-7), so a longer arc keeps 4. 0 below 0.9, where the
+// logarithmic peak is too near for any rule and the piece is halved. The
+// bounds lie off whole numbers: even panels lie whole numbers of lengths
+// apart, and a bound there would leave the rule to the rounding of their
+// places.
+int PointsAt(double ratio, double turn) {
+  constexpr double kSmallArc = 8.0 * kPi / 180.0;
+  if (ratio > 150.4 && turn == 0) return 2;
+  if (ratio > 15.4 && turn == 0) return 3;
+  if (ratio > 40.4 && turn <= kSmallArc) return 3;
   if (ratio > 5.4) return 4;
   if (ratio > 2.9) return 6;
   if (ratio > 1.15) return 10;
@@ -69,7 +73,7 @@ double Adaptive(const Integrand& f, double t0, double t1, int depth) {
   const double dr = mid.r - f.at.r;
   const double dz = mid.z - f.at.z;
   const double ratio = std::sqrt(dr * dr + dz * dz) / length;
-  const int points = PointsAt(ratio, f.panel.IsLine());
+  const int points = PointsAt(ratio, f.panel.Turn() * (t1 - t0));
   if (points > 0) return Rule(f, t0, t1, points);
   if (depth > 30) return Rule(f, t0, t1, 8);
   const double half = 0.5 * (t0 + t1);
@@ -108,7 +112,7 @@ class PanelRules {
     const RzPoint mid = panel_.Middle();
     const double dr = mid.r - at.r;
     const double dz = mid.z - at.z;
-    const int points = PointsAt(std::sqrt(dr * dr + dz * dz) / panel_.Length(), panel_.IsLine());
+    const int points = PointsAt(std::sqrt(dr * dr + dz * dz) / panel_.Length(), panel_.Turn());
     if (points == 0) return nullptr;
     std::vector<Node>& nodes = nodes_[Index(points)];
     if (nodes.empty()) {
