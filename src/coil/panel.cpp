@@ -45,19 +45,25 @@ void PanelSet::Add(const std::vector<Panel>& more, int tag) {
   body.insert(body.end(), more.size(), tag);
 }
 
-// Even panels along the middle, whose potential coefficients depend on
-// their distance in panels alone (ring_charge.cpp takes them so), and at
-// each open edge, where the charge density grows as the inverse square root
-// of the distance to it, one panel's length cut into halves, quarters and
-// so on: kEdgePanels of them, the last two equal.
-std::vector<Panel> BandPanels(double r, double z0, double z1, int count) {
+// The density of an open band's charge grows as the inverse square root of
+// the distance to its edge. Cosine spacing follows it; the even middle's
+// coefficients depend on the panels' distance in panels alone
+// (ring_charge.cpp takes them so), and at each edge one panel's length is
+// cut into halves, quarters and so on: kEdgePanels of them, the last two
+// equal.
+std::vector<Panel> BandPanels(double r, double z0, double z1, int count, BandSpacing spacing) {
+  std::vector<Panel> panels;
+  auto add = [&](double a, double b) { panels.push_back(Panel::Line({r, a}, {r, b})); };
+  if (spacing == BandSpacing::kCosine) {
+    auto z = [&](int i) { return z0 + (z1 - z0) * 0.5 * (1.0 - std::cos(kPi * i / count)); };
+    for (int i = 0; i < count; ++i) add(z(i), z(i + 1));
+    return panels;
+  }
   const int edge = std::min(kEdgePanels, count / 4);
   const int even = count - 2 * edge;
   const double h = (z1 - z0) / (even + (edge > 0 ? 2 : 0));
   std::vector<double> cuts;  // the edge's panels from the edge, in units of h
   for (int k = edge - 1; k >= 1; --k) cuts.push_back(std::ldexp(1.0, -k));
-  std::vector<Panel> panels;
-  auto add = [&](double a, double b) { panels.push_back(Panel::Line({r, a}, {r, b})); };
   if (edge > 0) {
     double at = z0;
     for (double c : cuts) {

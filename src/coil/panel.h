@@ -45,10 +45,14 @@ struct PanelSet {
   void Add(const std::vector<Panel>& more, int tag);
 };
 
-// A cylinder band of radius r from z0 to z1: even panels, and finer ones
-// toward the open edges, where the charge crowds (kEdgePanels at each).
+// A cylinder band of radius r from z0 to z1, its panels finer toward the
+// open edges, where the charge crowds: by the cosine of even steps, or even
+// along the middle with kEdgePanels at each edge that halve toward it. The
+// second's block of the potential matrix costs O(count) integrals rather
+// than O(count^2); the first is as accurate with few panels.
+enum class BandSpacing { kCosine, kEvenMiddle };
 inline constexpr int kEdgePanels = 8;
-std::vector<Panel> BandPanels(double r, double z0, double z1, int count);
+std::vector<Panel> BandPanels(double r, double z0, double z1, int count, BandSpacing spacing);
 // A sphere of the given radius about (0, z), pole to pole.
 std::vector<Panel> SpherePanels(double radius, double z, int count);
 // A torus: the tube of radius tube about the circle of radius major at z.

@@ -119,7 +119,7 @@ TEST(CapacitanceTest, IsolatedToroid) {
 // near potentials).
 TEST(PotentialMatrixTest, EvenBandEqualsEntryByEntry) {
   for (bool ground : {false, true}) {
-    std::vector<Panel> panels = BandPanels(0.29, 0.15, 1.75, 64);
+    std::vector<Panel> panels = BandPanels(0.29, 0.15, 1.75, 64, BandSpacing::kEvenMiddle);
     const std::vector<Panel> torus = TorusPanels(0.3, 0.15, 1.95, 24);
     panels.insert(panels.end(), torus.begin(), torus.end());
     const int n = static_cast<int>(panels.size());
