@@ -156,7 +156,7 @@ RzPoint Mirror(RzPoint p) { return {p.r, -p.z}; }
 // side by side rather than one chain of square roots after another.
 class RowTerms {
  public:
-  // A ring of the given weight (its rule's, signed) for the row's column.
+  // A ring of the given weight (its rule's) for the row's column.
   void Add(RzPoint at, RzPoint ring, double weight, int column) {
     if (size_ == static_cast<int>(far_.size())) Grow();
     const double dz = at.z - ring.z;
@@ -224,6 +224,36 @@ EvenRun LongestEvenRun(const std::vector<Panel>& panels) {
   return best;
 }
 
+// The longest run of panels end to end along one cylinder whose lengths
+// read the same from either end (a band, evenly or cosine spaced): in free
+// space the coefficient of panel j at panel i's middle is that of their
+// mirrors in the band's middle, so the upper half's rows take the lower
+// half's. (The image's are not: the plane lies on one side.)
+EvenRun LongestMirroredBand(const std::vector<Panel>& panels) {
+  EvenRun best;
+  const int n = static_cast<int>(panels.size());
+  auto vertical = [](const Panel& p) { return p.IsLine() && p.At(0).r == p.At(1).r; };
+  for (int i = 0; i < n;) {
+    int j = i + 1;
+    if (vertical(panels[i])) {
+      const double r = panels[i].At(0).r;
+      while (j < n && vertical(panels[j]) && panels[j].At(0).r == r &&
+             std::abs(panels[j].At(0).z - panels[j - 1].At(1).z) <= 1e-12 * panels[j].Length()) {
+        ++j;
+      }
+    }
+    if (j - i > best.count) best = {i, j - i};
+    i = j;
+  }
+  for (int k = 0; k < best.count / 2; ++k) {
+    const double a = panels[best.first + k].Length();
+    const double b = panels[best.first + best.count - 1 - k].Length();
+    if (std::abs(a - b) > 1e-12 * a) return {};
+  }
+  if (best.count < 8) return {};
+  return best;
+}
+
 }  // namespace
 
 Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground) {
@@ -254,28 +284,46 @@ Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground) {
       }
     }
   }
+  const EvenRun band = LongestMirroredBand(panels);
+  const int lower_rows = (band.count + 1) / 2;
+  Eigen::MatrixXd lower_free(lower_rows, band.count);  // band rows below the middle
   RowTerms terms;
-  std::vector<double> row(n);
+  // row[j]: the free-space integral of panel j at the row's point; row[n + j]
+  // its image's.
+  std::vector<double> row(2 * n);
   for (int i = 0; i < n; ++i) {
     const RzPoint at = panels[i].Middle();
     std::fill(row.begin(), row.end(), 0.0);
-    // The panel's integral at `at` (sign 1) or at its mirror (-1, the image).
-    auto add = [&](RzPoint point, int j, double sign) {
+    const int bi = i - band.first;
+    const bool band_row = bi >= 0 && bi < band.count;
+    const bool upper_row = band_row && bi >= lower_rows;
+    auto band_column = [&](int j) { return j >= band.first && j < band.first + band.count; };
+    auto add = [&](RzPoint point, int j, int column, bool own_middle) {
       const std::vector<PanelRules::Node>* nodes = rules[j].Rule(point);
-      if (nodes == nullptr || (i == j && sign > 0)) {
-        row[j] += sign * rules[j].At(point, i == j && sign > 0);
+      if (nodes == nullptr || own_middle) {
+        row[column] += rules[j].At(point, own_middle);
         return;
       }
-      for (const PanelRules::Node& node : *nodes) terms.Add(point, node.p, sign * node.weight, j);
+      for (const PanelRules::Node& node : *nodes) terms.Add(point, node.p, node.weight, column);
     };
     for (int j = 0; j < n; ++j) {
       if (in_run(i) && in_run(j)) continue;
-      add(at, j, 1.0);
-      if (ground) add(Mirror(at), j, -1.0);
+      if (!(upper_row && band_column(j))) add(at, j, j, i == j);
+      if (ground) add(Mirror(at), j, n + j, false);
     }
     terms.AddTo(row);
     for (int j = 0; j < n; ++j) {
-      if (!(in_run(i) && in_run(j))) p(i, j) = row[j] / area[j];
+      if (in_run(i) && in_run(j)) continue;
+      double free = row[j];
+      if (band_row && band_column(j)) {
+        const int bj = j - band.first;
+        if (upper_row) {
+          free = lower_free(band.count - 1 - bi, band.count - 1 - bj);
+        } else {
+          lower_free(bi, bj) = free;
+        }
+      }
+      p(i, j) = (free - row[n + j]) / area[j];
     }
   }
   return p;
