@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -76,9 +77,29 @@ struct SegmentRings {
 Eigen::MatrixXd SegmentInductances(const Winding& winding, int segments, RingConductor conductor) {
   const int n = RingCount(winding);
   const double step = winding.length / n;
-  const Eigen::VectorXd m =
-      EvenRingMutuals(n, winding.radius, step, winding.wire_radius, conductor);
-  const RangeSums sums(m);
+  // The rings' mutuals and their sums depend on the winding alone, not on
+  // the segments or the panels: kept from the last call, which the
+  // doublings of one solve repeat (a thread's own, so threads need no lock).
+  struct Kept {
+    int count = 0;
+    double radius = 0, step = 0, size = 0;
+    RingConductor conductor{};
+    Eigen::VectorXd m;
+    std::optional<RangeSums> sums;
+  };
+  thread_local Kept kept;
+  if (!kept.sums || kept.count != n || kept.radius != winding.radius || kept.step != step ||
+      kept.size != winding.wire_radius || kept.conductor != conductor) {
+    kept.m = EvenRingMutuals(n, winding.radius, step, winding.wire_radius, conductor);
+    kept.sums.emplace(kept.m);
+    kept.count = n;
+    kept.radius = winding.radius;
+    kept.step = step;
+    kept.size = winding.wire_radius;
+    kept.conductor = conductor;
+  }
+  const Eigen::VectorXd& m = kept.m;
+  const RangeSums& sums = *kept.sums;
   // The part of ring i's length in segment s, times the turns a ring carries.
   const double per_ring = winding.turns / n;
   std::vector<SegmentRings> rings(segments);
