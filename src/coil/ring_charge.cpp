@@ -191,11 +191,8 @@ class RowTerms {
   std::vector<int> column_;
 };
 
-// A run of panels first..first+count-1 along one cylinder, end to end and of
-// one length, as the middle of a band: between two of them the free-space
-// coefficient depends on their distance in panels, the image's on the sum of
-// their places (the Toeplitz and Hankel parts of the block).
-struct EvenRun {
+// Panels first..first+count-1 (none when count is 0).
+struct PanelRun {
   int first = 0;
   int count = 0;
 };
@@ -210,9 +207,13 @@ bool Continues(const Panel& first, const Panel& prev, const Panel& next) {
          std::abs(next.Length() - first.Length()) <= tolerance;
 }
 
-// The longest run (at least 8 panels: fewer are not worth the bookkeeping).
-EvenRun LongestEvenRun(const std::vector<Panel>& panels) {
-  EvenRun best;
+// The longest run of panels along one cylinder, end to end and of one length,
+// as the middle of a band (at least 8: fewer are not worth the bookkeeping):
+// between two of them the free-space coefficient depends on their distance
+// in panels, the image's on the sum of their places (the Toeplitz and Hankel
+// parts of the block).
+PanelRun LongestEvenRun(const std::vector<Panel>& panels) {
+  PanelRun best;
   const int n = static_cast<int>(panels.size());
   for (int i = 0; i < n;) {
     int j = i + 1;
@@ -229,8 +230,8 @@ EvenRun LongestEvenRun(const std::vector<Panel>& panels) {
 // space the coefficient of panel j at panel i's middle is that of their
 // mirrors in the band's middle, so the upper half's rows take the lower
 // half's. (The image's are not: the plane lies on one side.)
-EvenRun LongestMirroredBand(const std::vector<Panel>& panels) {
-  EvenRun best;
+PanelRun LongestMirroredBand(const std::vector<Panel>& panels) {
+  PanelRun best;
   const int n = static_cast<int>(panels.size());
   auto vertical = [](const Panel& p) { return p.IsLine() && p.At(0).r == p.At(1).r; };
   for (int i = 0; i < n;) {
@@ -264,7 +265,7 @@ Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground) {
   rules.reserve(n);
   for (const Panel& panel : panels) rules.emplace_back(panel);
   // The run's block from its 3 count - 2 distinct integrals.
-  const EvenRun run = LongestEvenRun(panels);
+  const PanelRun run = LongestEvenRun(panels);
   auto in_run = [&](int i) { return i >= run.first && i < run.first + run.count; };
   Eigen::MatrixXd p(n, n);
   if (run.count > 0) {
@@ -284,7 +285,7 @@ Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground) {
       }
     }
   }
-  const EvenRun band = LongestMirroredBand(panels);
+  const PanelRun band = LongestMirroredBand(panels);
   const int lower_rows = (band.count + 1) / 2;
   Eigen::MatrixXd lower_free(lower_rows, band.count);  // band rows below the middle
   RowTerms terms;
