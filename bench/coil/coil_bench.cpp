@@ -1,10 +1,10 @@
 // The coil solver at its converged settings, beside a dense LU solve in Eigen
-// of the same number of unknowns (the panels): a bare coil, and the same
-// coil with a 90 x 30 cm toroid. A browser form will call this on every
-// keystroke. And the most work any input can ask for: the refinement taken
-// to its limits.
+// of the same number of unknowns (the panels): a bare coil, the same coil
+// with a 90 x 30 cm toroid, and 10,000 turns of 0.1 mm wire on the same
+// form. A browser form will call this on every keystroke. The file uses the
+// library's public calls alone, so that it builds against an older library
+// too, for figures side by side.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <Eigen/Dense>
 
@@ -25,8 +25,14 @@ Scene WithToroid() {
   s.top_load = {TopLoad::Kind::kToroid, 0.9, 0.3, 1.95};
   return s;
 }
+Scene TenThousandTurns() {
+  Scene s;
+  s.winding = Winding{10000, 1.6, 0.29005, 0.00005, 0.15};
+  return s;
+}
+// 0 bare, 1 with the toroid, 2 the 10,000 turns.
 const Scene& ByIndex(int64_t i) {
-  static const Scene scenes[] = {Bare(), WithToroid()};
+  static const Scene scenes[] = {Bare(), WithToroid(), TenThousandTurns()};
   return scenes[i];
 }
 
@@ -35,7 +41,12 @@ void BM_CoilConverged(benchmark::State& state) {
   const Scene& scene = ByIndex(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(SolveConverged(scene, 4));
 }
-BENCHMARK(BM_CoilConverged)->ArgName("toroid")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoilConverged)
+    ->ArgName("scene")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 // One solve at the settings the convergence ends on.
 void BM_CoilOneSolve(benchmark::State& state) {
@@ -45,7 +56,25 @@ void BM_CoilOneSolve(benchmark::State& state) {
   state.counters["segments"] = d.segments;
   for (auto _ : state) benchmark::DoNotOptimize(SolveResonance(scene, d, 4));
 }
-BENCHMARK(BM_CoilOneSolve)->ArgName("toroid")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoilOneSolve)->ArgName("scene")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A fixed run of doublings, the same work whatever the convergence decides:
+// 8, 16 and 32 segments at the coarsest panels, then 32 segments at twice
+// the panels (where the bare coil of the example stopped before its band's
+// panels were made even).
+void BM_CoilDoublings(benchmark::State& state) {
+  const Scene& scene = ByIndex(state.range(0));
+  const Discretisation steps[] = {{1, 8}, {1, 16}, {1, 32}, {2, 32}};
+  for (auto _ : state) {
+    for (const Discretisation& d : steps) benchmark::DoNotOptimize(SolveResonance(scene, d, 4));
+  }
+}
+BENCHMARK(BM_CoilDoublings)
+    ->ArgName("scene")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 // A dense LU factorisation and solve of a well-conditioned matrix with as
 // many unknowns as the converged coil's panels.
@@ -61,31 +90,9 @@ void BM_DenseSolveOfTheSameSize(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DenseSolveOfTheSameSize)
-    ->ArgName("toroid")
+    ->ArgName("scene")
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
-
-// The largest winding (10000 turns of 0.09 mm wire, 10 cm across, 1 m long)
-// with a toroid, refined with no tolerance: every doubling of the segments
-// to kMostSegments, then of the panels to kMostPanels, the bound on the
-// work of any input. The peak resident memory is the process's so far: run
-// it alone (--benchmark_filter=CoilWorstCase).
-void BM_CoilWorstCase(benchmark::State& state) {
-  Scene scene;
-  scene.winding = Winding{10000, 1.0, 0.050045, 0.000045, 0.1};
-  scene.top_load = {TopLoad::Kind::kToroid, 0.3, 0.08, 1.15};
-  Converged c;
-  for (auto _ : state) {
-    c = SolveConverged(scene, 4, 0.0, 0.0);
-    benchmark::DoNotOptimize(c);
-  }
-  state.counters["segments"] = c.discretisation.segments;
-  state.counters["panels"] = PanelCount(scene, c.discretisation);
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
-}
-BENCHMARK(BM_CoilWorstCase)->Unit(benchmark::kMillisecond);
 
 }  // namespace

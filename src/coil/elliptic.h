@@ -20,4 +20,14 @@ CompleteElliptic Elliptic(double m, double m1);
 
 inline CompleteElliptic Elliptic(double m) { return Elliptic(m, 1.0 - m); }
 
+// K alone from the complement m1 = 1 - m (0 < m1 <= 1): the same mean without
+// E's sum, stopped as soon as its last step leaves no rounding to add.
+double EllipticK(double m1);
+
+// k[i] = EllipticK(m1[i]) for many at once, to the same last bit but for the
+// rounding of a step more: the first steps of every mean run side by side,
+// without a test between them, so that the processor overlaps them (and
+// pairs them, where the compiler vectorises the loop).
+void EllipticKs(const double* m1, double* k, int count);
+
 }  // namespace vk::coil

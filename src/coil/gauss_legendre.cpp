@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "coil/constants.h"
 
@@ -38,16 +39,27 @@ QuadratureRule Compute(int n) {
   return rule;
 }
 
+// Each rule at its first use, a function-local static of its own (made once,
+// safely among threads): the rule of n points costs about 5 n^2 steps of the
+// recurrence, so all 64 at once would cost a whole solve's worth of work
+// when a solve uses a few rules of 16 points at most.
+template <int N>
+const QuadratureRule& Kept() {
+  static const QuadratureRule rule = Compute(N);
+  return rule;
+}
+
+template <size_t... N>
+constexpr std::array<const QuadratureRule& (*)(), sizeof...(N)> KeptRules(
+    std::index_sequence<N...>) {
+  return {&Kept<static_cast<int>(N)>...};
+}
+
 }  // namespace
 
-// All of them at the first call: a few hundred thousand operations, once.
 const QuadratureRule& GaussLegendre(int n) {
-  static const std::array<QuadratureRule, 65> rules = [] {
-    std::array<QuadratureRule, 65> all;
-    for (int k = 1; k <= 64; ++k) all[k] = Compute(k);
-    return all;
-  }();
-  return rules[n];
+  static constexpr auto rules = KeptRules(std::make_index_sequence<65>{});
+  return rules[n]();
 }
 
 }  // namespace vk::coil

@@ -10,7 +10,7 @@ struct QuadratureRule {
   std::vector<double> weights;
 };
 
-// The n-point rule, computed once for each n and kept (n from 1 to 64).
+// The n-point rule, computed at its first use and kept (n from 1 to 64).
 const QuadratureRule& GaussLegendre(int n);
 
 }  // namespace vk::coil

@@ -1,9 +1,9 @@
 #include "coil/panel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "coil/constants.h"
-#include "coil/gauss_legendre.h"
 
 namespace vk::coil {
 
@@ -11,6 +11,7 @@ Panel Panel::Line(RzPoint from, RzPoint to) {
   Panel p;
   p.a_ = from;
   p.b_ = to;
+  p.length_ = std::hypot(to.r - from.r, to.z - from.z);
   return p;
 }
 
@@ -21,6 +22,7 @@ Panel Panel::Arc(RzPoint centre, double radius, double a0, double a1) {
   p.radius_ = radius;
   p.a0_ = a0;
   p.a1_ = a1;
+  p.length_ = radius * std::abs(a1 - a0);
   return p;
 }
 
@@ -30,18 +32,12 @@ RzPoint Panel::At(double t) const {
   return {a_.r + radius_ * std::cos(angle), a_.z + radius_ * std::sin(angle)};
 }
 
-double Panel::Speed(double /*t*/) const { return Length(); }
-
-double Panel::Length() const {
-  if (arc_) return radius_ * std::abs(a1_ - a0_);
-  return std::hypot(b_.r - a_.r, b_.z - a_.z);
-}
-
+// 2 pi times the integral of r along the panel: the mean radius times the
+// length for a line; R (rc (a1 - a0) + R (sin a1 - sin a0)) for an arc.
 double Panel::Area() const {
-  const QuadratureRule& rule = GaussLegendre(16);
-  double sum = 0;
-  for (size_t k = 0; k < rule.nodes.size(); ++k) sum += rule.weights[k] * At(rule.nodes[k]).r;
-  return 2.0 * kPi * sum * Length();
+  if (!arc_) return kPi * (a_.r + b_.r) * length_;
+  return 2.0 * kPi *
+         std::abs(radius_ * (a_.r * (a1_ - a0_) + radius_ * (std::sin(a1_) - std::sin(a0_))));
 }
 
 void PanelSet::Add(const std::vector<Panel>& more, int tag) {
@@ -49,12 +45,44 @@ void PanelSet::Add(const std::vector<Panel>& more, int tag) {
   body.insert(body.end(), more.size(), tag);
 }
 
-// Cosine spacing: the density of an open band's charge grows as the inverse
-// square root of the distance to its edge.
-std::vector<Panel> BandPanels(double r, double z0, double z1, int count) {
+// The density of an open band's charge grows as the inverse square root of
+// the distance to its edge. Cosine spacing follows it; the even middle's
+// coefficients depend on the panels' distance in panels alone
+// (ring_charge.cpp takes them so), and at each edge one panel's length is
+// cut into halves, quarters and so on: kEdgePanels of them, the last two
+// equal.
+std::vector<Panel> BandPanels(double r, double z0, double z1, int count, BandSpacing spacing) {
   std::vector<Panel> panels;
-  auto z = [&](int i) { return z0 + (z1 - z0) * 0.5 * (1.0 - std::cos(kPi * i / count)); };
-  for (int i = 0; i < count; ++i) panels.push_back(Panel::Line({r, z(i)}, {r, z(i + 1)}));
+  auto add = [&](double a, double b) { panels.push_back(Panel::Line({r, a}, {r, b})); };
+  if (spacing == BandSpacing::kCosine) {
+    auto z = [&](int i) { return z0 + (z1 - z0) * 0.5 * (1.0 - std::cos(kPi * i / count)); };
+    for (int i = 0; i < count; ++i) add(z(i), z(i + 1));
+    return panels;
+  }
+  const int edge = std::min(kEdgePanels, count / 4);
+  const int even = count - 2 * edge;
+  const double h = (z1 - z0) / (even + (edge > 0 ? 2 : 0));
+  std::vector<double> cuts;  // the edge's panels from the edge, in units of h
+  for (int k = edge - 1; k >= 1; --k) cuts.push_back(std::ldexp(1.0, -k));
+  if (edge > 0) {
+    double at = z0;
+    for (double c : cuts) {
+      add(at, z0 + c * h);
+      at = z0 + c * h;
+    }
+    add(at, z0 + h);
+  }
+  const double start = edge > 0 ? z0 + h : z0;
+  for (int i = 0; i < even; ++i) add(start + i * h, start + (i + 1) * h);
+  if (edge > 0) {
+    const double top = start + even * h;
+    double at = top;
+    for (auto c = cuts.rbegin(); c != cuts.rend(); ++c) {
+      add(at, z1 - *c * h);
+      at = z1 - *c * h;
+    }
+    add(at, z1);
+  }
   return panels;
 }
 

@@ -1,6 +1,8 @@
 #include "coil/ring_charge.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "coil/constants.h"
 #include "coil/elliptic.h"
@@ -10,28 +12,26 @@ namespace vk::coil {
 
 // phi = q / (4 pi eps0) * (2 / pi) K(m) / sqrt((r + r')^2 + dz^2),
 // m = 4 r r' / ((r + r')^2 + dz^2): the ring's potential averaged over its
-// circle.
+// circle. K needs only 1 - m, which near rings keep without cancellation.
 double RingPotential(RzPoint at, RzPoint ring) {
   const double dz = at.z - ring.z;
   const double far = (at.r + ring.r) * (at.r + ring.r) + dz * dz;
   const double near = (at.r - ring.r) * (at.r - ring.r) + dz * dz;
-  const double k = Elliptic(4.0 * at.r * ring.r / far, near / far).k;
-  return k / (2.0 * kPi * kPi * kEpsilon0 * std::sqrt(far));
+  return EllipticK(near / far) / (2.0 * kPi * kPi * kEpsilon0 * std::sqrt(far));
 }
 
 namespace {
 
+// The potential at `at` of the panel's charge density between t and t + dt,
+// per unit dt (the panel's own area divides it later). The ground plane's
+// image of a panel has at `at` the potential the panel has at at's mirror,
+// so the image is this integrand at (r, -z).
 struct Integrand {
   RzPoint at;
   const Panel& panel;
-  bool ground;
-  // The potential at `at` of the panel's charge density between t and
-  // t + dt, per unit dt (the panel's own area divides it later).
   double operator()(double t) const {
     const RzPoint p = panel.At(t);
-    double phi = RingPotential(at, p);
-    if (ground) phi -= RingPotential(at, {p.r, -p.z});
-    return phi * 2.0 * kPi * p.r * panel.Speed(t);
+    return RingPotential(at, p) * 2.0 * kPi * p.r * panel.Speed(t);
   }
 };
 
@@ -42,14 +42,40 @@ double Rule(const Integrand& f, double t0, double t1, int points) {
   return sum * (t1 - t0);
 }
 
-// Near the point the integrand has a logarithmic peak: halve the piece
-// until the point lies three of its lengths away.
+// The Gauss-Legendre points a piece needs whose middle lies `ratio` of its
+// lengths from the point, the piece turning through `turn` radians (0 for a
+// line): the rule's relative error, measured on bands, radial lines and arcs
+// of a torus from points all round them, stays below 2e-11 at the smallest
+// ratio of each class (a line's 2 points at 150 and 3 at 15; an arc of 8
+// degrees or less, 3 at 40; any piece's 4 at 5: 6e-12; 6 at 3, 10 at 1.15
+// and 12 at 0.9: 1e-14), far below the 1e-3 the solver converges to. An
+// arc's own curve needs more points however far (3 leave 2e-11 on an arc of
+// 8 degrees, 2 leave 1e-7), so a longer arc keeps 4. 0 below 0.9, where the
+// logarithmic peak is too near for any rule and the piece is halved. The
+// bounds lie off whole numbers: even panels lie whole numbers of lengths
+// apart, and a bound there would leave the rule to the rounding of their
+// places.
+int PointsAt(double ratio, double turn) {
+  constexpr double kSmallArc = 8.0 * kPi / 180.0;
+  if (ratio > 150.4 && turn == 0) return 2;
+  if (ratio > 15.4 && turn == 0) return 3;
+  if (ratio > 40.4 && turn <= kSmallArc) return 3;
+  if (ratio > 5.4) return 4;
+  if (ratio > 2.9) return 6;
+  if (ratio > 1.15) return 10;
+  if (ratio > 0.9) return 12;
+  return 0;
+}
+
 double Adaptive(const Integrand& f, double t0, double t1, int depth) {
   const double length = f.panel.Length() * (t1 - t0);
   const RzPoint mid = f.panel.At(0.5 * (t0 + t1));
-  const double distance = std::hypot(mid.r - f.at.r, mid.z - f.at.z);
-  if (distance > 8.0 * length) return Rule(f, t0, t1, 4);
-  if (distance > 3.0 * length || depth > 30) return Rule(f, t0, t1, 8);
+  const double dr = mid.r - f.at.r;
+  const double dz = mid.z - f.at.z;
+  const double ratio = std::sqrt(dr * dr + dz * dz) / length;
+  const int points = PointsAt(ratio, f.panel.Turn() * (t1 - t0));
+  if (points > 0) return Rule(f, t0, t1, points);
+  if (depth > 30) return Rule(f, t0, t1, 8);
   const double half = 0.5 * (t0 + t1);
   return Adaptive(f, t0, half, depth + 1) + Adaptive(f, half, t1, depth + 1);
 }
@@ -68,19 +94,237 @@ double SelfIntegral(const Integrand& f) {
   return sum;
 }
 
+// A panel's points for the whole-panel rules, with the weights that make a
+// rule's sum its integral: the same for every point far enough to take one,
+// so computed once a panel (an arc's cosines and sines among them), at the
+// first point that takes the rule.
+class PanelRules {
+ public:
+  explicit PanelRules(const Panel& panel) : panel_(panel) {}
+
+  struct Node {
+    RzPoint p;
+    double weight;
+  };
+
+  // The whole-panel rule the point takes, or null when it is too near.
+  const std::vector<Node>* Rule(RzPoint at) const {
+    const RzPoint mid = panel_.Middle();
+    const double dr = mid.r - at.r;
+    const double dz = mid.z - at.z;
+    const int points = PointsAt(std::sqrt(dr * dr + dz * dz) / panel_.Length(), panel_.Turn());
+    if (points == 0) return nullptr;
+    std::vector<Node>& nodes = nodes_[Index(points)];
+    if (nodes.empty()) {
+      const QuadratureRule& rule = GaussLegendre(points);
+      for (int k = 0; k < points; ++k) {
+        const double t = rule.nodes[k];
+        const RzPoint p = panel_.At(t);
+        nodes.push_back({p, rule.weights[k] * 2.0 * kPi * p.r * panel_.Speed(t)});
+      }
+    }
+    return &nodes;
+  }
+
+  // The integral of the panel's charge (times its area) at the point: its
+  // own middle's by the singular rule.
+  double At(RzPoint at, bool own_middle) const {
+    const Integrand f{at, panel_};
+    if (own_middle) return SelfIntegral(f);
+    const std::vector<Node>* nodes = Rule(at);
+    if (nodes == nullptr) return Adaptive(f, 0.0, 1.0, 0);
+    double sum = 0;
+    for (const Node& node : *nodes) sum += node.weight * RingPotential(at, node.p);
+    return sum;
+  }
+
+ private:
+  static constexpr int kSizes[] = {2, 3, 4, 6, 10, 12};  // what PointsAt gives
+  static int Index(int n) {
+    int i = 0;
+    while (kSizes[i] != n) ++i;
+    return i;
+  }
+  const Panel& panel_;
+  mutable std::vector<Node> nodes_[std::size(kSizes)];
+};
+
+RzPoint Mirror(RzPoint p) { return {p.r, -p.z}; }
+
+// The far terms of one row of the matrix, gathered and then taken together:
+// their elliptic integrals are independent, and EllipticKs runs their steps
+// side by side rather than one chain of square roots after another.
+class RowTerms {
+ public:
+  // A ring of the given weight (its rule's) for the row's column.
+  void Add(RzPoint at, RzPoint ring, double weight, int column) {
+    if (size_ == static_cast<int>(far_.size())) Grow();
+    const double dz = at.z - ring.z;
+    far_[size_] = (at.r + ring.r) * (at.r + ring.r) + dz * dz;
+    near_[size_] = (at.r - ring.r) * (at.r - ring.r) + dz * dz;
+    weight_[size_] = weight;
+    column_[size_] = column;
+    ++size_;
+  }
+  // Adds every term to its column of row, and forgets them.
+  void AddTo(std::vector<double>& row) {
+    const int n = size_;
+    for (int t = 0; t < n; ++t) near_[t] /= far_[t];  // now 1 - m
+    EllipticKs(near_.data(), k_.data(), n);
+    constexpr double kScale = 1.0 / (2.0 * kPi * kPi * kEpsilon0);
+    for (int t = 0; t < n; ++t) k_[t] *= kScale * weight_[t] / std::sqrt(far_[t]);
+    for (int t = 0; t < n; ++t) row[column_[t]] += k_[t];
+    size_ = 0;
+  }
+
+ private:
+  void Grow() {
+    const size_t more = std::max<size_t>(1024, 2 * far_.size());
+    far_.resize(more);
+    near_.resize(more);
+    weight_.resize(more);
+    k_.resize(more);
+    column_.resize(more);
+  }
+  int size_ = 0;
+  std::vector<double> far_, near_, weight_, k_;
+  std::vector<int> column_;
+};
+
+// Panels first..first+count-1 (none when count is 0).
+struct PanelRun {
+  int first = 0;
+  int count = 0;
+};
+
+// Whether next carries on the run that began with first and has reached prev.
+bool Continues(const Panel& first, const Panel& prev, const Panel& next) {
+  if (!first.IsLine() || !prev.IsLine() || !next.IsLine()) return false;
+  const RzPoint a = first.At(0), b = first.At(1), end = prev.At(1), p = next.At(0), q = next.At(1);
+  const double tolerance = 1e-12 * first.Length();
+  return a.r == b.r && p.r == a.r && q.r == a.r && b.z > a.z &&
+         std::abs(p.z - end.z) <= tolerance &&
+         std::abs(next.Length() - first.Length()) <= tolerance;
+}
+
+// The longest run of panels along one cylinder, end to end and of one length,
+// as the middle of a band (at least 8: fewer are not worth the bookkeeping):
+// between two of them the free-space coefficient depends on their distance
+// in panels, the image's on the sum of their places (the Toeplitz and Hankel
+// parts of the block).
+PanelRun LongestEvenRun(const std::vector<Panel>& panels) {
+  PanelRun best;
+  const int n = static_cast<int>(panels.size());
+  for (int i = 0; i < n;) {
+    int j = i + 1;
+    while (j < n && Continues(panels[i], panels[j - 1], panels[j])) ++j;
+    if (j - i > best.count) best = {i, j - i};
+    i = j;
+  }
+  if (best.count < 8) best.count = 0;
+  return best;
+}
+
+// The longest run of panels end to end along one cylinder whose lengths
+// read the same from either end (a band, evenly or cosine spaced): in free
+// space the coefficient of panel j at panel i's middle is that of their
+// mirrors in the band's middle, so the upper half's rows take the lower
+// half's. (The image's are not: the plane lies on one side.)
+PanelRun LongestMirroredBand(const std::vector<Panel>& panels) {
+  PanelRun best;
+  const int n = static_cast<int>(panels.size());
+  auto vertical = [](const Panel& p) { return p.IsLine() && p.At(0).r == p.At(1).r; };
+  for (int i = 0; i < n;) {
+    int j = i + 1;
+    if (vertical(panels[i])) {
+      const double r = panels[i].At(0).r;
+      while (j < n && vertical(panels[j]) && panels[j].At(0).r == r &&
+             std::abs(panels[j].At(0).z - panels[j - 1].At(1).z) <= 1e-12 * panels[j].Length()) {
+        ++j;
+      }
+    }
+    if (j - i > best.count) best = {i, j - i};
+    i = j;
+  }
+  for (int k = 0; k < best.count / 2; ++k) {
+    const double a = panels[best.first + k].Length();
+    const double b = panels[best.first + best.count - 1 - k].Length();
+    if (std::abs(a - b) > 1e-12 * a) return {};
+  }
+  if (best.count < 8) return {};
+  return best;
+}
+
 }  // namespace
 
 Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground) {
   const int n = static_cast<int>(panels.size());
-  Eigen::MatrixXd p(n, n);
   std::vector<double> area(n);
   for (int j = 0; j < n; ++j) area[j] = panels[j].Area();
+  std::vector<PanelRules> rules;
+  rules.reserve(n);
+  for (const Panel& panel : panels) rules.emplace_back(panel);
+  // The run's block from its 3 count - 2 distinct integrals.
+  const PanelRun run = LongestEvenRun(panels);
+  auto in_run = [&](int i) { return i >= run.first && i < run.first + run.count; };
+  Eigen::MatrixXd p(n, n);
+  if (run.count > 0) {
+    const int m = run.count;
+    const PanelRules* band = &rules[run.first];
+    const Panel* band_panels = &panels[run.first];
+    std::vector<double> toeplitz(m), hankel(ground ? 2 * m - 1 : 0, 0.0);
+    for (int k = 0; k < m; ++k) toeplitz[k] = band[k].At(band_panels[0].Middle(), k == 0);
+    for (int s = 0; s < static_cast<int>(hankel.size()); ++s) {
+      const int i = s / 2;
+      hankel[s] = band[s - i].At(Mirror(band_panels[i].Middle()), false);
+    }
+    for (int j = 0; j < m; ++j) {
+      for (int i = 0; i < m; ++i) {
+        const double image = ground ? hankel[i + j] : 0.0;
+        p(run.first + i, run.first + j) = (toeplitz[std::abs(i - j)] - image) / area[run.first + j];
+      }
+    }
+  }
+  const PanelRun band = LongestMirroredBand(panels);
+  const int lower_rows = (band.count + 1) / 2;
+  Eigen::MatrixXd lower_free(lower_rows, band.count);  // band rows below the middle
+  RowTerms terms;
+  // row[j]: the free-space integral of panel j at the row's point; row[n + j]
+  // its image's.
+  std::vector<double> row(2 * n);
   for (int i = 0; i < n; ++i) {
     const RzPoint at = panels[i].Middle();
+    std::fill(row.begin(), row.end(), 0.0);
+    const int bi = i - band.first;
+    const bool band_row = bi >= 0 && bi < band.count;
+    const bool upper_row = band_row && bi >= lower_rows;
+    auto band_column = [&](int j) { return j >= band.first && j < band.first + band.count; };
+    auto add = [&](RzPoint point, int j, int column, bool own_middle) {
+      const std::vector<PanelRules::Node>* nodes = rules[j].Rule(point);
+      if (nodes == nullptr || own_middle) {
+        row[column] += rules[j].At(point, own_middle);
+        return;
+      }
+      for (const PanelRules::Node& node : *nodes) terms.Add(point, node.p, node.weight, column);
+    };
     for (int j = 0; j < n; ++j) {
-      const Integrand f{at, panels[j], ground};
-      const double integral = i == j ? SelfIntegral(f) : Adaptive(f, 0.0, 1.0, 0);
-      p(i, j) = integral / area[j];
+      if (in_run(i) && in_run(j)) continue;
+      if (!(upper_row && band_column(j))) add(at, j, j, i == j);
+      if (ground) add(Mirror(at), j, n + j, false);
+    }
+    terms.AddTo(row);
+    for (int j = 0; j < n; ++j) {
+      if (in_run(i) && in_run(j)) continue;
+      double free = row[j];
+      if (band_row && band_column(j)) {
+        const int bj = j - band.first;
+        if (upper_row) {
+          free = lower_free(band.count - 1 - bi, band.count - 1 - bj);
+        } else {
+          lower_free(bi, bj) = free;
+        }
+      }
+      p(i, j) = (free - row[n + j]) / area[j];
     }
   }
   return p;

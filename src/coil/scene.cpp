@@ -97,7 +97,11 @@ PanelSet TopLoadPanels(const TopLoad& t, int level) {
 PanelSet ScenePanels(const Scene& scene, int level, int coil_panels) {
   PanelSet set;
   const Winding& w = scene.winding;
-  set.Add(BandPanels(w.radius, w.bottom, w.Top(), coil_panels), 0);
+  // The coarsest level, where the segments are doubled, keeps the cosine
+  // spacing, accurate with few panels; the finer levels take the even
+  // middle, whose many panels cost little more than few.
+  const BandSpacing spacing = level > 1 ? BandSpacing::kEvenMiddle : BandSpacing::kCosine;
+  set.Add(BandPanels(w.radius, w.bottom, w.Top(), coil_panels, spacing), 0);
   const PanelSet top = TopLoadPanels(scene.top_load, level);
   set.Add(top.panels, 1);
   return set;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "coil/count.h"
 
@@ -33,38 +36,120 @@ double SolenoidInductance(const Winding& winding, int count, RingConductor condu
   return share * share * sum;
 }
 
+namespace {
+
+// Sums of m(d) over ranges of d from prefix sums kept as two doubles (the
+// sum and its rounding error, by Knuth's two-sum): a range far out is the
+// difference of two near prefixes, which a plain prefix would leave with
+// the rounding of the whole sum.
+class RangeSums {
+ public:
+  explicit RangeSums(const Eigen::VectorXd& m) : hi_(m.size() + 1), lo_(m.size() + 1) {
+    hi_[0] = lo_[0] = 0;
+    for (int d = 0; d < m.size(); ++d) {
+      const double s = hi_[d] + m(d);
+      const double b = s - hi_[d];
+      lo_[d + 1] = lo_[d] + ((hi_[d] - (s - b)) + (m(d) - b));
+      hi_[d + 1] = s;
+    }
+  }
+  // m(d0) + ... + m(d1), 0 <= d0, d1 < size; 0 when d1 < d0.
+  double operator()(int d0, int d1) const {
+    if (d1 < d0) return 0.0;
+    return (hi_[d1 + 1] - hi_[d0]) + (lo_[d1 + 1] - lo_[d0]);
+  }
+
+ private:
+  std::vector<double> hi_, lo_;
+};
+
+// The rings of one segment: first to last, each carrying `full`, but for
+// the few (a turn cut by a boundary) listed with what they carry less.
+struct SegmentRings {
+  int first = 0;
+  int last = -1;
+  std::vector<std::pair<int, double>> less;
+};
+
+}  // namespace
+
+// L_st = sum_ij share_is M_|i-j| share_jt. The ring mutuals depend on |i - j|
+// alone, so sum_j M_|i-j| over a segment's run of rings is a difference of
+// prefix sums: O(rings) a segment rather than O(rings^2).
 Eigen::MatrixXd SegmentInductances(const Winding& winding, int segments, RingConductor conductor) {
   const int n = RingCount(winding);
   const double step = winding.length / n;
-  const Eigen::VectorXd m =
-      EvenRingMutuals(n, winding.radius, step, winding.wire_radius, conductor);
-  // share(i, s): the part of ring i's length in segment s, times the turns a
-  // ring carries.
+  // The rings' mutuals and their sums depend on the winding alone, not on
+  // the segments or the panels: kept from the last call, which the
+  // doublings of one solve repeat (a thread's own, so threads need no lock).
+  struct Kept {
+    int count = 0;
+    double radius = 0, step = 0, size = 0;
+    RingConductor conductor{};
+    Eigen::VectorXd m;
+    std::optional<RangeSums> sums;
+  };
+  thread_local Kept kept;
+  if (!kept.sums || kept.count != n || kept.radius != winding.radius || kept.step != step ||
+      kept.size != winding.wire_radius || kept.conductor != conductor) {
+    kept.m = EvenRingMutuals(n, winding.radius, step, winding.wire_radius, conductor);
+    kept.sums.emplace(kept.m);
+    kept.count = n;
+    kept.radius = winding.radius;
+    kept.step = step;
+    kept.size = winding.wire_radius;
+    kept.conductor = conductor;
+  }
+  const Eigen::VectorXd& m = kept.m;
+  const RangeSums& sums = *kept.sums;
+  // The part of ring i's length in segment s, times the turns a ring carries.
   const double per_ring = winding.turns / n;
-  Eigen::MatrixXd share = Eigen::MatrixXd::Zero(n, segments);
+  std::vector<SegmentRings> rings(segments);
   for (int i = 0; i < n; ++i) {
     const double lo = static_cast<double>(i) / n * segments;
     const double hi = static_cast<double>(i + 1) / n * segments;
     for (int s = static_cast<int>(lo); s < segments && s < hi; ++s) {
       const double overlap = std::min<double>(hi, s + 1) - std::max<double>(lo, s);
-      if (overlap > 0) share(i, s) += per_ring * overlap / (hi - lo);
+      if (overlap <= 0) continue;
+      SegmentRings& r = rings[s];
+      if (r.last < r.first) r.first = i;
+      r.last = i;
+      const double share = per_ring * overlap / (hi - lo);
+      if (share != per_ring) r.less.emplace_back(i, per_ring - share);
     }
   }
-  // The Toeplitz matrix of the rings times the shares, column by column,
-  // over the few rings each segment holds.
+  // m_share(i, s) = sum_j M_|i-j| share_js.
   Eigen::MatrixXd m_share(n, segments);
   for (int s = 0; s < segments; ++s) {
-    const int first =
-        std::max(0, static_cast<int>(std::floor(static_cast<double>(s) * n / segments)) - 1);
-    const int last =
-        std::min(n - 1, static_cast<int>(std::ceil(static_cast<double>(s + 1) * n / segments)));
+    const SegmentRings& r = rings[s];
     for (int i = 0; i < n; ++i) {
       double sum = 0;
-      for (int j = first; j <= last; ++j) sum += m(std::abs(i - j)) * share(j, s);
+      if (r.last >= r.first) {
+        if (i <= r.first) {
+          sum = sums(r.first - i, r.last - i);
+        } else if (i >= r.last) {
+          sum = sums(i - r.last, i - r.first);
+        } else {
+          sum = sums(0, i - r.first) + sums(1, r.last - i);
+        }
+      }
+      sum *= per_ring;
+      for (const auto& [j, less] : r.less) sum -= less * m(std::abs(i - j));
       m_share(i, s) = sum;
     }
   }
-  Eigen::MatrixXd l = share.transpose() * m_share;
+  // L = share^T m_share, over the few rings each segment holds.
+  Eigen::MatrixXd l(segments, segments);
+  for (int s = 0; s < segments; ++s) {
+    const SegmentRings& r = rings[s];
+    for (int t = 0; t < segments; ++t) {
+      double sum = 0;
+      for (int i = r.first; i <= r.last; ++i) sum += m_share(i, t);
+      sum *= per_ring;
+      for (const auto& [i, less] : r.less) sum -= less * m_share(i, t);
+      l(s, t) = sum;
+    }
+  }
   return 0.5 * (l + l.transpose());
 }
 

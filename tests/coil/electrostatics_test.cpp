@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "coil/constants.h"
+#include "coil/panel.h"
+#include "coil/ring_charge.h"
 #include "coil/top_load_capacitance.h"
 
 namespace vk::coil {
@@ -107,6 +109,39 @@ TEST(CapacitanceTest, IsolatedToroid) {
     }
     EXPECT_NEAR(TopLoadCapacitance(Toroid(c.outer, c.tube, 20), false), exact, 2e-3 * exact)
         << c.outer << " x " << c.tube;
+  }
+}
+
+// A band's even panels take their coefficients from the distance in panels
+// and the sum of the places, and the upper half of a band its free-space
+// ones from the lower half's mirrors; in another order the same panels take
+// each entry from its own quadrature. Both must give the same matrix, but for the
+// rounding of the panels' places: an image entry is the difference of two
+// near potentials, and the cosine band's edge panels' lengths are
+// differences of near heights (1e-12 of the shortest).
+TEST(PotentialMatrixTest, EvenBandEqualsEntryByEntry) {
+  for (int test = 0; test < 4; ++test) {
+    const bool ground = test % 2 == 1;
+    const BandSpacing spacing = test < 2 ? BandSpacing::kEvenMiddle : BandSpacing::kCosine;
+    std::vector<Panel> panels = BandPanels(0.29, 0.15, 1.75, 64, spacing);
+    const std::vector<Panel> torus = TorusPanels(0.3, 0.15, 1.95, 24);
+    panels.insert(panels.end(), torus.begin(), torus.end());
+    const int n = static_cast<int>(panels.size());
+    // Every other panel first, then the rest: no two neighbours stay side by side.
+    std::vector<int> order;
+    for (int i = 0; i < n; i += 2) order.push_back(i);
+    for (int i = 1; i < n; i += 2) order.push_back(i);
+    std::vector<Panel> shuffled;
+    for (int i : order) shuffled.push_back(panels[i]);
+    const Eigen::MatrixXd p = PotentialMatrix(panels, ground);
+    const Eigen::MatrixXd q = PotentialMatrix(shuffled, ground);
+    for (int a = 0; a < n; ++a) {
+      for (int b = 0; b < n; ++b) {
+        const double want = q(a, b);
+        EXPECT_NEAR(p(order[a], order[b]), want, 1e-11 * std::abs(want))
+            << "panels " << order[a] << ", " << order[b] << (ground ? " over the plane" : "");
+      }
+    }
   }
 }
 

@@ -3,7 +3,9 @@
 // and Nagaoka's current-sheet coefficient.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "coil/constants.h"
 #include "coil/elliptic.h"
@@ -39,6 +41,20 @@ TEST(EllipticTest, LegendreRelation) {
   }
   const double m1 = 1e-12;
   EXPECT_NEAR(Elliptic(1.0 - m1, m1).k, std::log(4.0 / std::sqrt(m1)), 1e-10);
+}
+
+// K alone, for the potentials, against the mean that also gives E: from a
+// distant ring's complement near 1 to a touching ring's 1e-14.
+TEST(EllipticTest, KAloneIsTheSameK) {
+  for (double m1 = 1.0; m1 > 1e-14; m1 *= 0.83) {
+    const double k = Elliptic(1.0 - m1, m1).k;
+    EXPECT_NEAR(EllipticK(m1), k, 4e-16 * k) << m1;
+  }
+  // Many at once, past a block of 64, in an order where near and far mix.
+  std::vector<double> m1s, ks(150);
+  for (int i = 0; i < 150; ++i) m1s.push_back(std::pow(10.0, -14.0 * ((i * 37) % 150) / 149.0));
+  EllipticKs(m1s.data(), ks.data(), 150);
+  for (int i = 0; i < 150; ++i) EXPECT_NEAR(ks[i], EllipticK(m1s[i]), 4e-16 * ks[i]) << m1s[i];
 }
 
 // Neumann: M = mu0 a b * integral over 0..pi of cos(phi) / R(phi), R the
@@ -112,6 +128,46 @@ TEST(SolenoidTest, SegmentMatrixSumsToTheWinding) {
     const Eigen::MatrixXd l = SegmentInductances(w, segments, RingConductor::kRoundWireRf);
     EXPECT_NEAR(l.sum(), whole, 1e-10 * whole) << segments;
     EXPECT_GT(l.diagonal().minCoeff(), 0);
+  }
+}
+
+// The matrix from sums over the distance in turns against its definition,
+// sum_ij share_is M_|i-j| share_jt with every turn's share by its length in
+// each segment: whole and part turns, a segment within one turn, and a
+// boundary through nearly every turn.
+TEST(SolenoidTest, SegmentMatrixIsTheDoubleSumOverTurns) {
+  struct Case {
+    Winding w;
+    int segments;
+  };
+  const Case cases[] = {{{725, 1.6, 0.291, 0.001, 0.15}, 32},
+                        {{40.5, 0.2, 0.05, 0.001, 0.1}, 7},
+                        {{5, 0.05, 0.05, 0.002, 0.1}, 12},
+                        {{97, 0.3, 0.1, 0.0005, 0}, 96}};
+  for (const Case& c : cases) {
+    const int n = RingCount(c.w);
+    const Eigen::VectorXd m = EvenRingMutuals(n, c.w.radius, c.w.length / n, c.w.wire_radius,
+                                              RingConductor::kRoundWireRf);
+    Eigen::MatrixXd share = Eigen::MatrixXd::Zero(n, c.segments);
+    for (int i = 0; i < n; ++i) {
+      for (int s = 0; s < c.segments; ++s) {
+        const double lo = std::max(static_cast<double>(i) / n, static_cast<double>(s) / c.segments);
+        const double hi =
+            std::min(static_cast<double>(i + 1) / n, static_cast<double>(s + 1) / c.segments);
+        if (hi > lo) share(i, s) = c.w.turns / n * (hi - lo) * n;
+      }
+    }
+    Eigen::MatrixXd rings(n, n);
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j) rings(i, j) = m(std::abs(i - j));
+    const Eigen::MatrixXd exact = share.transpose() * rings * share;
+    const Eigen::MatrixXd l = SegmentInductances(c.w, c.segments, RingConductor::kRoundWireRf);
+    for (int s = 0; s < c.segments; ++s) {
+      for (int t = 0; t < c.segments; ++t) {
+        EXPECT_NEAR(l(s, t), exact(s, t), 1e-12 * std::abs(exact(s, t)))
+            << c.w.turns << " turns, " << c.segments << " segments, entry " << s << ", " << t;
+      }
+    }
   }
 }
 
