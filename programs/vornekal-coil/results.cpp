@@ -50,9 +50,13 @@ bool Finite(const std::vector<double>& v) {
 bool AllFinite(const Results& r) {
   const SecondaryResult& s = r.secondary;
   bool ok = Finite({s.frequency_hz, s.dc_inductance_h, s.les_h, s.ces_f, s.self_capacitance_f,
-                    s.convergence, r.top_load.isolated_capacitance_f,
-                    r.top_load.in_situ_capacitance_f}) &&
+                    s.convergence}) &&
             Finite(s.overtones_hz) && Finite(s.voltage) && Finite(s.current) && Finite(s.height_m);
+  if (r.top_load) {
+    const TopLoadResult& t = *r.top_load;
+    ok = ok && Finite({t.isolated_capacitance_f, t.room_capacitance_f, t.effective_capacitance_f,
+                       t.grounded_winding_capacitance_f});
+  }
   if (r.primary) {
     const PrimaryResult& p = *r.primary;
     ok = ok && Finite({p.inductance_h, p.mutual_h, p.coupling, p.tap_turns.value_or(0),
@@ -82,10 +86,13 @@ std::string Table(const Results& r) {
           (s.converged ? " (converged to " : " (not converged: moved ") +
           Plain(s.convergence * 100, "%.3f") + " %)");
   out += "\nTop load\n";
-  Row(out, "Kind", r.top_load.kind);
-  if (r.top_load.kind != "none") {
-    Row(out, "Isolated capacitance", Si(r.top_load.isolated_capacitance_f, "F"));
-    Row(out, "In-situ capacitance", Si(r.top_load.in_situ_capacitance_f, "F"));
+  Row(out, "Kind", r.top_load ? r.top_load->kind : "none");
+  if (r.top_load) {
+    const TopLoadResult& t = *r.top_load;
+    Row(out, "Isolated capacitance", Si(t.isolated_capacitance_f, "F"));
+    Row(out, "Over the ground plane alone", Si(t.room_capacitance_f, "F"));
+    Row(out, "In-situ capacitance (effective)", Si(t.effective_capacitance_f, "F"));
+    Row(out, "With the winding grounded", Si(t.grounded_winding_capacitance_f, "F"));
   }
   out += "\nAlong the coil (fundamental)\n";
   out += "  height above ground   voltage / top   current / base\n";
@@ -144,9 +151,14 @@ std::string Json(const Results& r, const nlohmann::ordered_json& inputs) {
       {"convergence", s.convergence},
       {"converged", s.converged},
       {"profile", {{"height_m", s.height_m}, {"voltage", s.voltage}, {"current", s.current}}}};
-  j["top_load"] = {{"kind", r.top_load.kind},
-                   {"isolated_capacitance_f", r.top_load.isolated_capacitance_f},
-                   {"in_situ_capacitance_f", r.top_load.in_situ_capacitance_f}};
+  if (r.top_load) {
+    const TopLoadResult& t = *r.top_load;
+    j["top_load"] = {{"kind", t.kind},
+                     {"isolated_capacitance_f", t.isolated_capacitance_f},
+                     {"room_capacitance_f", t.room_capacitance_f},
+                     {"effective_capacitance_f", t.effective_capacitance_f},
+                     {"grounded_winding_capacitance_f", t.grounded_winding_capacitance_f}};
+  }
   if (r.primary) {
     const PrimaryResult& p = *r.primary;
     nlohmann::ordered_json pj = {{"kind", p.kind},

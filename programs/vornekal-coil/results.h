@@ -26,9 +26,13 @@ struct SecondaryResult {
 };
 
 struct TopLoadResult {
-  std::string kind;  // none, sphere or toroid
-  double isolated_capacitance_f = 0;
-  double in_situ_capacitance_f = 0;
+  std::string kind;                   // sphere or toroid
+  double isolated_capacitance_f = 0;  // alone in free space
+  double room_capacitance_f = 0;      // alone in the room: over the ground plane
+  // What it adds to the coil, read off the shift of the fundamental
+  // (coil::EffectiveTopLoadCapacitance): its in-situ capacitance.
+  double effective_capacitance_f = 0;
+  double grounded_winding_capacitance_f = 0;  // its own, the winding and the ground at 0 V
 };
 
 struct PrimaryResult {
@@ -59,7 +63,7 @@ struct BankResult {
 
 struct Results {
   SecondaryResult secondary;
-  TopLoadResult top_load;
+  std::optional<TopLoadResult> top_load;  // none for a bare coil
   std::optional<PrimaryResult> primary;
   std::optional<SupplyResult> supply;
   std::optional<BankResult> bank;

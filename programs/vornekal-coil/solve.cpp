@@ -125,11 +125,19 @@ Results Solve(const Setup& setup) {
   }
   r.secondary = Secondary(setup.scene, c);
 
-  static const char* kKinds[] = {"none", "sphere", "toroid"};
-  const TopLoad& top = setup.scene.top_load;
-  r.top_load.kind = kKinds[static_cast<int>(top.kind)];
-  r.top_load.isolated_capacitance_f = TopLoadCapacitance(top, false);
-  r.top_load.in_situ_capacitance_f = c.resonance.top_load_in_situ;
+  if (const TopLoad& top = setup.scene.top_load; top.kind != TopLoad::Kind::kNone) {
+    // The same winding on the same base, bare: the reference of the shift.
+    const Scene bare{setup.scene.winding, {}};
+    const double bare_frequency = SolveConverged(bare, 1).resonance.modes[0].frequency;
+    TopLoadResult t;
+    t.kind = top.kind == TopLoad::Kind::kSphere ? "sphere" : "toroid";
+    t.isolated_capacitance_f = TopLoadCapacitance(top, false);
+    t.room_capacitance_f = TopLoadCapacitance(top, true);
+    t.effective_capacitance_f = EffectiveTopLoadCapacitance(
+        r.secondary.dc_inductance_h, bare_frequency, r.secondary.frequency_hz);
+    t.grounded_winding_capacitance_f = c.resonance.top_load_grounded_winding;
+    r.top_load = t;
+  }
 
   if (setup.primary) r.primary = PrimaryOf(setup, r.secondary.frequency_hz);
   if (setup.transformer) {

@@ -88,7 +88,17 @@ Resonance SolveWith(const Scene& scene, const Discretisation& d, int count,
   const int n = d.segments;
   const PanelSet set = ScenePanels(scene, d.level, CoilPanels(d));
   const ChargeSolver solver(PotentialMatrix(set.panels, true));
-  const Eigen::MatrixXd c = solver.Capacitance(NodeBasis(scene, set, n));
+  const bool top = scene.top_load.kind != TopLoad::Kind::kNone;
+  // The nodes' hats, and the top load alone at 1 V in a last column: its
+  // row gives its share of a mode's charge, its diagonal the grounded-
+  // winding capacitance.
+  Eigen::MatrixXd basis(static_cast<int>(set.panels.size()), n + (top ? 1 : 0));
+  basis.leftCols(n) = NodeBasis(scene, set, n);
+  if (top) {
+    for (int i = 0; i < basis.rows(); ++i) basis(i, n) = set.body[i] == 1 ? 1.0 : 0.0;
+  }
+  const Eigen::MatrixXd all = solver.Capacitance(basis);
+  const Eigen::MatrixXd c = all.topLeftCorner(n, n);
 
   Eigen::MatrixXd a = Eigen::MatrixXd::Zero(n, n);
   for (int k = 0; k < n; ++k) {
@@ -115,13 +125,13 @@ Resonance SolveWith(const Scene& scene, const Discretisation& d, int count,
     mode.voltage = Eigen::VectorXd::Zero(n + 1);
     mode.voltage.tail(n) = v / v(n - 1);
     mode.current = current;
+    // The top segment's current charges the top node, the band's share of
+    // it and the top load: what passes on into the top load is the top
+    // load's share.
+    if (top) mode.top_current = current(n - 1) * all.row(n).head(n).dot(v) / c.row(n - 1).dot(v);
     result.modes.push_back(mode);
   }
-  if (scene.top_load.kind != TopLoad::Kind::kNone) {
-    Eigen::MatrixXd top = Eigen::MatrixXd::Zero(static_cast<int>(set.panels.size()), 1);
-    for (int i = 0; i < top.rows(); ++i) top(i, 0) = set.body[i] == 1 ? 1.0 : 0.0;
-    result.top_load_in_situ = solver.Capacitance(top)(0, 0);
-  }
+  if (top) result.top_load_grounded_winding = all(n, n);
   return result;
 }
 
@@ -210,6 +220,11 @@ Converged SolveConverged(const Scene& scene, int count, double panel_tolerance,
   out.resonance = std::move(last);
   out.discretisation = d;
   return out;
+}
+
+double EffectiveTopLoadCapacitance(double l, double bare_frequency, double loaded_frequency) {
+  const auto c = [l](double f) { return 1.0 / (std::pow(2 * kPi * f, 2) * l); };
+  return c(loaded_frequency) - c(bare_frequency);
 }
 
 double CoarseFundamental(const Scene& scene) {

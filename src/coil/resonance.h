@@ -22,11 +22,16 @@ struct Mode {
   double ces = 0;           // F: 1 / (w^2 Les)
   Eigen::VectorXd voltage;  // at nodes 0 (base) to N (top), the top at 1
   Eigen::VectorXd current;  // in segments 1 to N, the base's at 1
+  // The wire's current at the top, into the top load (0 without one),
+  // relative to the base's.
+  double top_current = 0;
 };
 
 struct Resonance {
-  std::vector<Mode> modes;      // the lowest first
-  double top_load_in_situ = 0;  // F: the top load's own capacitance, coil and ground at 0 V
+  std::vector<Mode> modes;  // the lowest first
+  // F: the top load's Maxwell diagonal with the winding and the ground at
+  // 0 V, which is not what it adds to the coil (EffectiveTopLoadCapacitance).
+  double top_load_grounded_winding = 0;
 };
 
 // The Maxwell capacitance matrix (F) of the winding's segments, each taken
@@ -68,6 +73,21 @@ Converged SolveConverged(const Scene& scene, int count, double panel_tolerance =
 // refinement starts: a few milliseconds. The refinement has moved it by
 // 0.33 % at most, on every coil tried (docs/coil-solver.md, Convergence).
 double CoarseFundamental(const Scene& scene);
+
+// What the top load adds to the coil, read off the shift of the
+// fundamental (F): with the winding's DC inductance l, the capacitance that,
+// added to the bare coil's self-capacitance 1/((2 pi f_bare)^2 l), gives
+// the loaded fundamental: 1/((2 pi f_loaded)^2 l) - 1/((2 pi f_bare)^2 l),
+// f_bare that of the same winding on the same base without its top load.
+// It is the builders' lumped model of a loaded coil, and tends to within a
+// few per cent of the top load's capacitance alone as it is raised far
+// above the winding. The grounded-winding figure is far larger near the
+// winding: it counts the top load's capacitance to the winding's high
+// turns, which in the coil are near its own potential and draw little
+// charge from it. (Les in place of l would not tend to the top load's own:
+// a top load evens the current along the winding, so that the loaded
+// coil's Les is the larger, and the figure grows toward twice it.)
+double EffectiveTopLoadCapacitance(double l, double bare_frequency, double loaded_frequency);
 
 // Why a solution is no coil's resonance, in a sentence, or "": a
 // fundamental that still moved more than 5 % at the last refinement, whose

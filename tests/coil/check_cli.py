@@ -370,8 +370,19 @@ def main():
                         failures.append(f"secondary.{key} = {s[key]}: {what}")
                 if len(s["overtones_hz"]) < 2 or s["overtones_hz"][0] <= s["frequency_hz"]:
                     failures.append(f"overtones {s['overtones_hz']}: {what}")
-                if "isolated_capacitance_f" not in j["top_load"]:
-                    failures.append(f"no top_load.isolated_capacitance_f: {what}")
+                # A top load's capacitances, the one it adds to the coil
+                # (read off the shift of the fundamental) below its
+                # grounded-winding figure; none for a bare coil.
+                top = j.get("top_load")
+                if ("--toroid" in args or "--sphere" in args) != (top is not None):
+                    failures.append(f"top_load is {top}: {what}")
+                elif top is not None:
+                    keys = ["isolated_capacitance_f", "room_capacitance_f",
+                            "effective_capacitance_f", "grounded_winding_capacitance_f"]
+                    if (any(not isinstance(top.get(k), float) for k in keys) or
+                            "in_situ_capacitance_f" in top or
+                            not 0 < top[keys[2]] < top[keys[3]]):
+                        failures.append(f"top_load is {top}: {what}")
     # Every bank printed holds the working voltage times the safety factor,
     # and its capacitance is its counts' (strings times the unit over the
     # units in series), for units from a volt to a megavolt.

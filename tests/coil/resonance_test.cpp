@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "coil/constants.h"
 #include "coil/top_load_capacitance.h"
@@ -135,12 +136,44 @@ TEST(ResonanceTest, RaisedTopLoadApproachesItsIsolatedCapacitance) {
   double previous = 1;
   for (double height : {1.95, 2.2, 3.0, 6.0, 20.0}) {
     const double c =
-        SolveConverged(BigCoil(Toroid(0.9, 0.3, height)), 1).resonance.top_load_in_situ;
+        SolveConverged(BigCoil(Toroid(0.9, 0.3, height)), 1).resonance.top_load_grounded_winding;
     EXPECT_LT(c, previous) << height;
     EXPECT_GT(c, isolated) << height;
     previous = c;
   }
   EXPECT_LT(previous, 1.05 * isolated);
+}
+
+// What a top load adds to the coil, read off the shift of the fundamental:
+// as it rises, away from the winding's high turns that shield it, the
+// fundamental falls and the capacitance it adds grows, below its
+// grounded-winding figure (which counts its capacitance to those turns) and
+// toward its capacitance alone over the ground (within the few per cent of
+// the lumped model's coil capacitance, which the load redistributes).
+TEST(ResonanceTest, EffectiveTopLoadCapacitanceGrowsTowardItsOwnAsItRises) {
+  const double bare = Fundamental(BigCoil());
+  const double ldc = SolenoidInductance(BigCoil().winding, 725, RingConductor::kRoundWireDc);
+  const auto toroid = [](double h) { return Toroid(0.9, 0.3, h); };
+  const auto sphere = [](double h) { return Sphere(0.5, h + 0.25); };
+  for (const auto& top :
+       {std::function<TopLoad(double)>(toroid), std::function<TopLoad(double)>(sphere)}) {
+    double previous_f = bare, previous_c = 0;
+    for (double height : {1.95, 2.2, 3.0, 20.0}) {
+      const TopLoad t = top(height);
+      const Converged c = SolveConverged(BigCoil(t), 1);
+      const double f = c.resonance.modes[0].frequency;
+      const double effective = EffectiveTopLoadCapacitance(ldc, bare, f);
+      EXPECT_LT(f, previous_f) << height;
+      EXPECT_GT(effective, previous_c) << height;
+      EXPECT_LT(effective, c.resonance.top_load_grounded_winding) << height;
+      previous_f = f;
+      previous_c = effective;
+      if (height == 20.0) {
+        const double room = TopLoadCapacitance(t, true);
+        EXPECT_NEAR(effective, room, 0.05 * room);
+      }
+    }
+  }
 }
 
 // A grounded coil with a free top is near a quarter-wave line: its modes lie
