@@ -29,9 +29,13 @@ const Option kOptions[] = {
      "A toroid: OUTERxTUBE diameters (90cmx30cm)"},
     {"Top load", "--toroid-height", &Flags::toroid_height, Kind::kLength, "LENGTH",
      "Height of the toroid's centre plane"},
+    {"Top load", "--toroid-gap", &Flags::toroid_gap, Kind::kLength, "LENGTH",
+     "Or the height of its lowest point above the winding's top"},
     {"Top load", "--sphere", &Flags::sphere, Kind::kLength, "LENGTH", "A sphere: its diameter"},
     {"Top load", "--sphere-height", &Flags::sphere_height, Kind::kLength, "LENGTH",
      "Height of the sphere's centre"},
+    {"Top load", "--sphere-gap", &Flags::sphere_gap, Kind::kLength, "LENGTH",
+     "Or the height of its bottom above the winding's top"},
     {"Primary", "--primary", &Flags::primary, Kind::kShape, "SHAPE",
      "Its shape: spiral, helix or cone"},
     {"Primary", "--primary-turns", &Flags::primary_turns, Kind::kCount, "N",
@@ -107,7 +111,8 @@ Examples:
 Every quantity takes its unit: m, cm, mm, in, ft; F, pF, nF, uF; Hz, kHz, MHz;
 V, kV; mA, A; deg, rad. A number without one is refused. Heights are from the
 ground plane: to the winding's bottom turn, the toroid's centre plane, the
-sphere's centre. Exit status 2: a bad flag or value; 1: no result (a solution
+sphere's centre; a gap is from the winding's top to the top load's lowest
+point. Exit status 2: a bad flag or value; 1: no result (a solution
 that is not finite or is no coil's).
 )";
 

@@ -20,7 +20,31 @@ void Need(bool given, const std::string& flag, const std::string& because) {
   if (!given) throw BadValue(flag + " is needed " + because);
 }
 
-Scene ReadScene(const Flags& f) {
+// The height of a top load's centre (plane), from --NAME-height or from
+// --NAME-gap, the height of its lowest point over the winding's top (a
+// negative gap is refused with the heights by FindGeometryProblem); exactly
+// one of them. `reach` is how far its lowest point lies below its centre.
+double TopLoadHeight(const std::string& name, const std::string& height, const std::string& gap,
+                     const Winding& w, double reach) {
+  if (!height.empty() && !gap.empty()) {
+    throw BadValue(name + "-height, " + name + "-gap: give one, not both");
+  }
+  Need(!height.empty() || !gap.empty(), name + "-height or " + name + "-gap", "with " + name);
+  if (!height.empty()) {
+    return ParseQuantity(name + "-height", height, Dimension::kLength, {0.0, kHeight.max});
+  }
+  return w.Top() + reach +
+         ParseQuantity(name + "-gap", gap, Dimension::kLength, {-kHeight.max, kHeight.max});
+}
+
+// The place of a top load that was not given.
+void NoTopLoad(const std::string& name, const std::string& height, const std::string& gap) {
+  for (const auto& [flag, text] : {std::pair{name + "-height", &height}, {name + "-gap", &gap}}) {
+    if (!text->empty()) throw BadValue(flag + ": there is no " + name);
+  }
+}
+
+Scene ReadScene(const Flags& f, bool& gap) {
   Scene s;
   Winding& w = s.winding;
   w.turns = ParseCount("--turns", f.turns, {20, kMostTurns, false});
@@ -45,25 +69,23 @@ Scene ReadScene(const Flags& f) {
     throw BadValue("--toroid, --sphere: give one top load, not both");
   }
   if (!f.toroid.empty()) {
-    Need(!f.toroid_height.empty(), "--toroid-height", "with --toroid");
     const TwoLengths t = ParseTwoLengths("--toroid", f.toroid, {0.005, kSize.max});
-    s.top_load = {
-        TopLoad::Kind::kToroid, t.first, t.second,
-        ParseQuantity("--toroid-height", f.toroid_height, Dimension::kLength, {0.0, kHeight.max})};
-  } else if (!f.toroid_height.empty()) {
-    throw BadValue("--toroid-height: there is no --toroid");
+    s.top_load = {TopLoad::Kind::kToroid, t.first, t.second,
+                  TopLoadHeight("--toroid", f.toroid_height, f.toroid_gap, w, 0.5 * t.second)};
+  } else {
+    NoTopLoad("--toroid", f.toroid_height, f.toroid_gap);
   }
   if (!f.sphere.empty()) {
-    Need(!f.sphere_height.empty(), "--sphere-height", "with --sphere");
-    s.top_load = {
-        TopLoad::Kind::kSphere,
-        ParseQuantity("--sphere", f.sphere, Dimension::kLength, {0.005, kSize.max}), 0,
-        ParseQuantity("--sphere-height", f.sphere_height, Dimension::kLength, {0.0, kHeight.max})};
-  } else if (!f.sphere_height.empty()) {
-    throw BadValue("--sphere-height: there is no --sphere");
+    const double d = ParseQuantity("--sphere", f.sphere, Dimension::kLength, {0.005, kSize.max});
+    s.top_load = {TopLoad::Kind::kSphere, d, 0,
+                  TopLoadHeight("--sphere", f.sphere_height, f.sphere_gap, w, 0.5 * d)};
+  } else {
+    NoTopLoad("--sphere", f.sphere_height, f.sphere_gap);
   }
+  gap = !f.toroid_gap.empty() || !f.sphere_gap.empty();
   if (const GeometryProblem problem = FindGeometryProblem(s)) {
-    throw BadValue(std::string(GeometryFlags(problem.part, s.top_load)) + ": " + problem.message);
+    throw BadValue(std::string(GeometryFlags(problem.part, s.top_load, gap)) + ": " +
+                   problem.message);
   }
   return s;
 }
@@ -205,7 +227,7 @@ Bank SizeBank(const BankRequest& q, std::optional<double> tank,
 
 }  // namespace
 
-const char* GeometryFlags(GeometryProblem::Part part, const TopLoad& top_load) {
+const char* GeometryFlags(GeometryProblem::Part part, const TopLoad& top_load, bool gap) {
   switch (part) {
     case GeometryProblem::Part::kBase:
       return "--base-height";
@@ -221,13 +243,15 @@ const char* GeometryFlags(GeometryProblem::Part part, const TopLoad& top_load) {
     case GeometryProblem::Part::kNone:
       break;
   }
-  return top_load.kind == TopLoad::Kind::kToroid ? "--toroid, --toroid-height"
-                                                 : "--sphere, --sphere-height";
+  if (top_load.kind == TopLoad::Kind::kToroid) {
+    return gap ? "--toroid, --toroid-gap" : "--toroid, --toroid-height";
+  }
+  return gap ? "--sphere, --sphere-gap" : "--sphere, --sphere-height";
 }
 
 Setup ReadSetup(const Flags& f) {
   Setup s;
-  s.scene = ReadScene(f);
+  s.scene = ReadScene(f, s.top_load_gap);
   s.primary = ReadPrimary(f, s.scene.winding);
   if (!f.tank.empty()) {
     s.tank = ParseQuantity("--tank-capacitance", f.tank, Dimension::kCapacitance, {0, 1});

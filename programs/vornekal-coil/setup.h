@@ -14,7 +14,7 @@ namespace vk::coil_cli {
 // Each flag's text, empty where it was not given.
 struct Flags {
   std::string turns, diameter, length, wire, insulated, base_height;
-  std::string toroid, toroid_height, sphere, sphere_height;
+  std::string toroid, toroid_height, toroid_gap, sphere, sphere_height, sphere_gap;
   std::string primary, primary_turns, primary_inner, primary_spacing, primary_conductor,
       primary_height, primary_angle, tank, tap;
   std::string nst_voltage, nst_current, line_frequency;
@@ -24,6 +24,7 @@ struct Flags {
 
 struct Setup {
   coil::Scene scene;
+  bool top_load_gap = false;  // its place given by --toroid-gap or --sphere-gap
   std::optional<coil::Primary> primary;
   std::optional<double> tap;   // turns
   std::optional<double> tank;  // F
@@ -33,8 +34,10 @@ struct Setup {
 };
 
 // The flags that set the part of the geometry at fault ("--sphere,
-// --sphere-height" for the top load).
-const char* GeometryFlags(coil::GeometryProblem::Part part, const coil::TopLoad& top_load);
+// --sphere-height" for the top load, or "--sphere, --sphere-gap" where
+// `gap` placed it).
+const char* GeometryFlags(coil::GeometryProblem::Part part, const coil::TopLoad& top_load,
+                          bool gap);
 
 // Throws BadValue (quantity.h) for the first flag that cannot be taken, and
 // for a capacitor bank of more than coil::kMostBankUnits units.

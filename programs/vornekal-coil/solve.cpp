@@ -116,12 +116,13 @@ Results Solve(const Setup& setup) {
   const Converged c = SolveConverged(setup.scene, 4);
   if (const std::string why = ImplausibleSolution(setup.scene, c); !why.empty()) {
     const TopLoad& top = setup.scene.top_load;
-    throw NoResult("no result for this geometry: " + why + ", which no coil shows: " +
-                   (top.kind == TopLoad::Kind::kNone
-                        ? "the winding is beyond what the solver models"
-                        : std::string("a top load in or against the winding is the likely "
-                                      "cause (") +
-                              GeometryFlags(GeometryProblem::Part::kTopLoad, top) + ")"));
+    throw NoResult(
+        "no result for this geometry: " + why + ", which no coil shows: " +
+        (top.kind == TopLoad::Kind::kNone
+             ? "the winding is beyond what the solver models"
+             : std::string("a top load in or against the winding is the likely "
+                           "cause (") +
+                   GeometryFlags(GeometryProblem::Part::kTopLoad, top, setup.top_load_gap) + ")"));
   }
   r.secondary = Secondary(setup.scene, c);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace vk::coil {
@@ -18,10 +19,11 @@ double DistanceToBand(RzPoint p, double a, double z0, double z1) {
 // of heights: a sphere that rests on the top edge is on top of it.
 constexpr double kTouching = 1e-9;  // m
 
-// The distance in the (r, z) half-plane from p to the space inside the
-// winding's radius a below its top z1.
-double DistanceToInside(RzPoint p, double a, double z1) {
-  return std::hypot(std::max(0.0, p.r - a), std::max(0.0, p.z - z1));
+// A height in metres, as a message shows it.
+std::string Metres(double z) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.6g m", z);
+  return buffer;
 }
 
 using Part = GeometryProblem::Part;
@@ -61,18 +63,19 @@ GeometryProblem TopLoadProblem(const TopLoad& t, const Winding& w) {
   const double radius = 0.5 * (sphere ? t.outer_diameter : t.tube_diameter);
   const RzPoint centre{sphere ? 0.0 : 0.5 * t.outer_diameter - radius, t.height};
   if (t.height - radius <= 0) return {Part::kTopLoad, name + " touches or cuts the ground plane"};
-  if (DistanceToBand(centre, w.radius, w.bottom, w.Top()) <= radius) {
-    return {Part::kTopLoad, name + " intersects the winding"};
+  // Its lowest point at the winding's top or above it: nothing of it
+  // inside the winding's radius below the top, nor about the winding.
+  const double lowest = t.height - radius;
+  const bool through = DistanceToBand(centre, w.radius, w.bottom, w.Top()) <= radius;
+  if (lowest < w.Top() - kTouching) {
+    return {Part::kTopLoad, name + "'s lowest point is " + Metres(lowest) + " up, " +
+                                Metres(w.Top() - lowest) + " below the winding's top at " +
+                                Metres(w.Top()) +
+                                (through ? ", and it intersects the winding" : "") +
+                                ": a top load must stand above the winding's top"};
   }
-  const std::string on_top = ": a top load must stand above the winding's top";
-  if (DistanceToInside(centre, w.radius, w.Top()) < radius - kTouching) {
-    return {Part::kTopLoad, name + " reaches into the winding's radius below its top" + on_top};
-  }
-  // Outside the winding's radius, then, and around it, from the centre
-  // plane at or below the top down to the tube's reaching the bottom.
-  if (!sphere && t.height <= w.Top() && t.height + radius > w.bottom) {
-    return {Part::kTopLoad, "the toroid encircles the winding below its top" + on_top};
-  }
+  // Resting on the band's top edge is touching it.
+  if (through) return {Part::kTopLoad, name + " intersects the winding"};
   return {};
 }
 

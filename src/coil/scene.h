@@ -26,10 +26,10 @@ struct Scene {
 // or more than kMostTurns turns, whose turns do not fit, or more than a
 // hundred times longer than wide or wider than long (beyond what its panels
 // are made for); a toroid without a hole; a top load that cuts the ground
-// or the winding, or that is not on top of the winding: one that reaches
-// down into the winding's radius below its top, or a toroid about the
-// winding with its centre plane at or below the top. Such a top load,
-// joined to the top and beside turns far below it in potential, makes no
+// or the winding, or that is not on top of the winding: one whose lowest
+// point lies below the winding's top (the message gives both heights).
+// Such a top load, inside the winding's radius or about it below its top,
+// joined to the top beside turns far below it in potential, makes no
 // coil's resonance. Every refusal of a geometry is made here.
 struct GeometryProblem {
   enum class Part { kNone, kBase, kTurns, kPitch, kWire, kShape, kTopLoad };

@@ -86,6 +86,12 @@ BAD.append((COIL + ["--sphere", "70cm", "--sphere-height", "1.9m"], "--sphere"))
 BAD.append((replaced(COIL, "--base-height", "2m") + replaced(SPHERE, "--sphere-height", "20cm"),
             "--sphere"))  # cuts the ground
 BAD.append((COIL + SPHERE + TOROID, "--toroid"))
+# A top load placed by its gap over the winding's top in place of its height.
+for name in ["--toroid", "--sphere"]:
+    top = TOROID[:2] if name == "--toroid" else SPHERE[:2]
+    for value in ["5", "abc", "nan m", "1e6m", "-1e6m", "5 furlongs"]:
+        BAD.append((COIL + top + [name + "-gap", value], name + "-gap"))
+    BAD.append((COIL + [name + "-gap", "5cm"], name + "-gap"))  # no top load
 # Top loads in or about the winding below its top (its radius 0.291 m, its
 # top 1.75 m up): refused before any solve, where they once ran for minutes
 # into figures no coil shows.
@@ -170,6 +176,17 @@ WORDS = [
     (COIL + ["--from"], ["--from: the value is missing"]),
     (COIL + ["1.1m"], ["'1.1m'"]),
     (replaced(COIL, "--turns", "900"), ["--wire, --turns, --length: the wire is thicker"]),
+    (COIL + TOROID + ["--toroid-gap", "5cm"], ["--toroid-height, --toroid-gap: give one"]),
+    (COIL + SPHERE + ["--sphere-gap", "5cm"], ["--sphere-height, --sphere-gap: give one"]),
+    (COIL + ["--toroid", "90cmx30cm"], ["--toroid-height or --toroid-gap is needed"]),
+    # A top load whose lowest point is below the winding's top (1.75 m up):
+    # both heights in the message, and the flag that placed it.
+    (COIL + ["--toroid", "90cmx30cm", "--toroid-gap", "-5cm"],
+     ["--toroid, --toroid-gap:", "lowest point is 1.7 m up", "winding's top at 1.75 m"]),
+    (COIL + ["--sphere", "50cm", "--sphere-gap", "-1mm"],
+     ["--sphere, --sphere-gap:", "lowest point is 1.749 m up", "winding's top at 1.75 m"]),
+    (COIL + ["--toroid", "120cmx20cm", "--toroid-height", "1.8m"],
+     ["--toroid, --toroid-height:", "lowest point is 1.7 m up", "winding's top at 1.75 m"]),
 ]
 
 # Design files for --from that are refused: (the file's text, what the
@@ -265,7 +282,7 @@ def design_faults(binary, tmp):
     path = os.path.join(tmp, "design.json")
     spiral = (COIL + TOROID + PRIMARY + ["--tank-capacitance", "30nF"] + NST +
               ["--bank-unit", "0.15uF", "--bank-unit-voltage", "2kV", "--safety-factor", "2.5"])
-    cone = (COIL + ["--insulated-wire", "2.1mm", "--sphere", "50cm", "--sphere-height", "2m"] +
+    cone = (COIL + ["--insulated-wire", "2.1mm", "--sphere", "50cm", "--sphere-gap", "25cm"] +
             replaced(PRIMARY, "--primary", "cone") + ["--primary-angle", "30deg", "--tap", "7.5"])
     for args in [spiral, cone]:
         what = " ".join(args)
@@ -301,8 +318,10 @@ def design_faults(binary, tmp):
                                                           else [value])))
         if not near:
             failures.append(f"inputs.{key} is {got}, not {value}")
-    angle = json.loads(run(binary, cone + ["--json"]).stdout).get("inputs", {}).get(
-        "primary_angle_rad")
+    cone_inputs = json.loads(run(binary, cone + ["--json"]).stdout).get("inputs", {})
+    angle = cone_inputs.get("primary_angle_rad")
+    if cone_inputs.get("sphere_gap_m") != 0.25:
+        failures.append(f"inputs.sphere_gap_m is {cone_inputs.get('sphere_gap_m')}, not 0.25")
     if angle is None or abs(angle - math.pi / 6) > 1e-12:
         failures.append(f"inputs.primary_angle_rad is {angle}, not pi/6")
     # A design written by hand, of just its inputs.
@@ -426,6 +445,15 @@ def main():
     b = json.loads(run(binary, COIL + TOROID + ["--json"]).stdout)["secondary"]["frequency_hz"]
     if abs(a / b - 1) > 2e-3:
         failures.append(f"the same coil in inches: {a} Hz against {b} Hz")
+    # A gap over the winding's top places the top load as its height does:
+    # the toroid's 5 cm under its 15 cm tube radius over the 1.75 m top.
+    for by_gap, by_height in [(["--toroid", "90cmx30cm", "--toroid-gap", "5cm"], TOROID),
+                              (["--sphere", "50cm", "--sphere-gap", "1cm"],
+                               ["--sphere", "50cm", "--sphere-height", "2.01m"])]:
+        a, b = (json.loads(run(binary, COIL + top + ["--json"]).stdout)["secondary"]
+                ["frequency_hz"] for top in (by_gap, by_height))
+        if abs(a / b - 1) > 1e-9:
+            failures.append(f"{' '.join(by_gap)}: {a} Hz against {b} Hz by its height")
 
     h = run(binary, ["--help"])
     if h.returncode != 0 or "Examples:" not in h.stdout or "--toroid" not in h.stdout:

@@ -48,7 +48,8 @@ TEST(SceneTest, TopLoadsOnTopOfTheWindingOnly) {
       {"sphere inside, at the base", Sphere(0.5, 0.4), true},
       {"toroid of the example", Toroid(0.9, 0.3, 1.95), false},
       {"toroid 1 mm over the top edge", Toroid(0.882, 0.3, 1.901), false},
-      {"toroid with a wide hole, centre above the top", Toroid(1.2, 0.2, 1.8), false},
+      {"toroid with a wide hole, centre above the top", Toroid(1.2, 0.2, 1.8), true},
+      {"toroid with a wide hole, its tube over the top", Toroid(1.2, 0.2, 1.85), false},
       {"toroid about the winding, centre at the top", Toroid(1.2, 0.2, 1.75), true},
       {"toroid about the winding, centre mid-winding", Toroid(1.2, 0.2, 1.0), true},
       {"toroid about the base", Toroid(1.2, 0.2, 0.16), true},
@@ -61,6 +62,15 @@ TEST(SceneTest, TopLoadsOnTopOfTheWindingOnly) {
     if (c.refused) {
       EXPECT_EQ(problem.part, Part::kTopLoad) << c.what;
     }
+  }
+  // The message gives the lowest point's height and the winding's top.
+  for (const TopLoad& top : {Sphere(0.5, 1.999), Toroid(1.2, 0.2, 1.8)}) {
+    const std::string message = FindGeometryProblem(Coil(top)).message;
+    EXPECT_NE(message.find(top.kind == TopLoad::Kind::kSphere ? "lowest point is 1.749 m up"
+                                                              : "lowest point is 1.7 m up"),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find("winding's top at 1.75 m"), std::string::npos) << message;
   }
 }
 
