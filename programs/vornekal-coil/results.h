@@ -21,8 +21,10 @@ struct SecondaryResult {
   bool converged = false;        // false: the refinement stopped at its limits
   std::vector<double> height_m;  // of each node above the ground
   std::vector<double> voltage;   // relative to the top's
-  std::vector<double>
-      current;  // relative to the base's, at each node (mean of the segments beside it)
+  // The wire's current relative to the base's, at each node: the base's,
+  // the mean of the two segments beside it, and at the top the current into
+  // the top load (0 for a bare coil).
+  std::vector<double> current;
 };
 
 struct TopLoadResult {

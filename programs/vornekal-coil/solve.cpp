@@ -31,13 +31,18 @@ constexpr double kEstimateMargin = 1.1;
                  Si(TuningCapacitance(primary, primary.turns, frequency), "F"));
 }
 
-// Node i's current: the mean of the segments on either side of it.
-std::vector<double> NodeCurrents(const Eigen::VectorXd& segments) {
-  const int n = static_cast<int>(segments.size());
+// The wire's current at each node, where the segments beside it end: at
+// the base the bottom segment's (the base current; the grounded node takes
+// the charge of the half-segment above it), between two segments their
+// mean (the node's charge shared evenly between them), and at the top the
+// current into the top load (0 without one), where the top segment's
+// current has charged the band's share of the top node.
+std::vector<double> NodeCurrents(const Mode& m) {
+  const int n = static_cast<int>(m.current.size());
   std::vector<double> out(n + 1);
-  out[0] = segments(0);
-  out[n] = segments(n - 1);
-  for (int i = 1; i < n; ++i) out[i] = 0.5 * (segments(i - 1) + segments(i));
+  out[0] = m.current(0);
+  out[n] = m.top_current;
+  for (int i = 1; i < n; ++i) out[i] = 0.5 * (m.current(i - 1) + m.current(i));
   return out;
 }
 
@@ -62,7 +67,7 @@ SecondaryResult Secondary(const Scene& scene, const Converged& c) {
     s.height_m.push_back(scene.winding.bottom + scene.winding.length * i / s.segments);
     s.voltage.push_back(m.voltage(i));
   }
-  s.current = NodeCurrents(m.current);
+  s.current = NodeCurrents(m);
   return s;
 }
 

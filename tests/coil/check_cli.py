@@ -387,6 +387,13 @@ def main():
                 for key in ["frequency_hz", "dc_inductance_h", "les_h", "ces_f"]:
                     if not (isinstance(s[key], float) and math.isfinite(s[key]) and s[key] > 0):
                         failures.append(f"secondary.{key} = {s[key]}: {what}")
+                # The profile's current at the top is the wire's there:
+                # nothing for a bare coil, the top load's charging current
+                # (below the top segment's) otherwise.
+                current = s["profile"]["current"]
+                if (current[0] != 1 or (current[-1] == 0) != (j.get("top_load") is None) or
+                        not 0 <= current[-1] < current[-2]):
+                    failures.append(f"profile current {current}: {what}")
                 if len(s["overtones_hz"]) < 2 or s["overtones_hz"][0] <= s["frequency_hz"]:
                     failures.append(f"overtones {s['overtones_hz']}: {what}")
                 # A top load's capacitances, the one it adds to the coil

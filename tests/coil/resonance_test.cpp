@@ -210,6 +210,12 @@ TEST(ResonanceTest, FundamentalProfile) {
   for (int i = 1; i < m.voltage.size(); ++i) EXPECT_GT(m.voltage(i), m.voltage(i - 1));
   EXPECT_GT(m.current.minCoeff(), 0);
   EXPECT_LT(m.current(m.current.size() - 1), 1.0);
+  // What passes into the top load is the top segment's current less the
+  // charge of the band's share of the top node; nothing passes on from a
+  // bare coil's top.
+  EXPECT_GT(m.top_current, 0.5 * m.current(m.current.size() - 1));
+  EXPECT_LT(m.top_current, m.current(m.current.size() - 1));
+  EXPECT_EQ(SolveConverged(BigCoil(), 1).resonance.modes[0].top_current, 0.0);
   const double ldc = SolenoidInductance(s.winding, 725, RingConductor::kRoundWireDc);
   EXPECT_LT(m.les, ldc);
   EXPECT_GT(m.les, 0.5 * ldc);
