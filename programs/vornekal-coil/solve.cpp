@@ -32,15 +32,14 @@ constexpr double kEstimateMargin = 1.1;
 }
 
 // The wire's current at each node, where the segments beside it end: at
-// the base the bottom segment's (the base current; the grounded node takes
-// the charge of the half-segment above it), between two segments their
+// the base the base current (1), between two segments their
 // mean (the node's charge shared evenly between them), and at the top the
 // current into the top load (0 without one), where the top segment's
 // current has charged the band's share of the top node.
 std::vector<double> NodeCurrents(const Mode& m) {
   const int n = static_cast<int>(m.current.size());
   std::vector<double> out(n + 1);
-  out[0] = m.current(0);
+  out[0] = 1.0;
   out[n] = m.top_current;
   for (int i = 1; i < n; ++i) out[i] = 0.5 * (m.current(i - 1) + m.current(i));
   return out;

@@ -89,13 +89,21 @@ Resonance SolveWith(const Scene& scene, const Discretisation& d, int count,
   const PanelSet set = ScenePanels(scene, d.level, CoilPanels(d));
   const ChargeSolver solver(PotentialMatrix(set.panels, true));
   const bool top = scene.top_load.kind != TopLoad::Kind::kNone;
-  // The nodes' hats, and the top load alone at 1 V in a last column: its
-  // row gives its share of a mode's charge, its diagonal the grounded-
-  // winding capacitance.
-  Eigen::MatrixXd basis(static_cast<int>(set.panels.size()), n + (top ? 1 : 0));
+  // The nodes' hats; the top load alone at 1 V in a column of its own, its
+  // row its share of a mode's charge, its diagonal the grounded-winding
+  // capacitance; and the hat of the grounded base node, in a last column,
+  // its row the charge node 0 holds.
+  const int base_column = n + (top ? 1 : 0);
+  Eigen::MatrixXd basis =
+      Eigen::MatrixXd::Zero(static_cast<int>(set.panels.size()), base_column + 1);
   basis.leftCols(n) = NodeBasis(scene, set, n);
-  if (top) {
-    for (int i = 0; i < basis.rows(); ++i) basis(i, n) = set.body[i] == 1 ? 1.0 : 0.0;
+  for (int i = 0; i < basis.rows(); ++i) {
+    if (set.body[i] == 1) {
+      if (top) basis(i, n) = 1.0;
+      continue;
+    }
+    const Along at = AlongBand(scene.winding, set.panels[i], n);
+    if (at.segment == 0) basis(i, base_column) = 1.0 - at.x;
   }
   const Eigen::MatrixXd all = solver.Capacitance(basis);
   const Eigen::MatrixXd c = all.topLeftCorner(n, n);
@@ -116,7 +124,16 @@ Resonance SolveWith(const Scene& scene, const Discretisation& d, int count,
     const double omega2 = eigen.eigenvalues()(m);
     const Eigen::VectorXd v = eigen.eigenvectors().col(m);
     Eigen::VectorXd current = l_inv_a * v;  // times 1 / (jw)
-    const double base = current(0);
+    // The wire's current at the base: the bottom segment's and what
+    // charges the half-segment below its middle, which node 0, grounded,
+    // holds. Referred to the bottom segment's current alone, Les and Ces
+    // would converge as the square root of the segments' length, for the
+    // charge crowds toward the band's edge (1.4, 0.9, 0.6 % a doubling of
+    // the segments from 32 to 256 on the example's coil; 0.09, 0.02, 0.006 %
+    // referred to the base's).
+    // (Node k's balance, row k of the pencil: J_k - J_k+1 = -w^2 (C v)_k
+    // with J = L^-1 A v; node 0's likewise.)
+    const double base = current(0) - omega2 * all.row(base_column).head(n).dot(v);
     current /= base;
     Mode mode;
     mode.frequency = std::sqrt(omega2) / (2.0 * kPi);
@@ -252,15 +269,22 @@ std::string ImplausibleSolution(const Scene& scene, const Converged& converged) 
     return "the fundamental still moved " + Figure(100 * change) +
            " % at the last refinement of the solver's discretisation";
   }
+  // Referred to the bottom segment's current, on which the bounds were set:
+  // a top load inside the winding makes that tiny against the current
+  // higher up, while the base's own current, with the charge the grounded
+  // node holds, is not (3.2 times and an Les 4.9 times the DC inductance,
+  // where a coil a hundred times wider than long comes to 2.9 and 5.6).
   const Mode& m = converged.resonance.modes[0];
-  const double current = m.current.maxCoeff();
+  const double bottom = m.current(0);
+  const double current = m.current.maxCoeff() / bottom;
   if (!(current <= kMostCurrent)) {
     return "the fundamental's current rises to " + Figure(current) + " times the base's";
   }
   const double dc =
       SolenoidInductance(scene.winding, RingCount(scene.winding), RingConductor::kRoundWireDc);
-  if (!(m.les <= kMostLes * dc)) {
-    return "the fundamental's Les is " + Figure(m.les / dc) + " times the winding's DC inductance";
+  const double les = m.les / (bottom * bottom);
+  if (!(les <= kMostLes * dc)) {
+    return "the fundamental's Les is " + Figure(les / dc) + " times the winding's DC inductance";
   }
   return "";
 }

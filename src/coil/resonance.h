@@ -21,7 +21,9 @@ struct Mode {
   double les = 0;           // H: magnetic energy referred to the base current
   double ces = 0;           // F: 1 / (w^2 Les)
   Eigen::VectorXd voltage;  // at nodes 0 (base) to N (top), the top at 1
-  Eigen::VectorXd current;  // in segments 1 to N, the base's at 1
+  // In segments 1 to N, relative to the wire's current at the base (the
+  // bottom segment's and the charge of the half-segment that node 0 holds).
+  Eigen::VectorXd current;
   // The wire's current at the top, into the top load (0 without one),
   // relative to the base's.
   double top_current = 0;
