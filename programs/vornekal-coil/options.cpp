@@ -36,6 +36,8 @@ const Option kOptions[] = {
      "Height of the sphere's centre"},
     {"Top load", "--sphere-gap", &Flags::sphere_gap, Kind::kLength, "LENGTH",
      "Or the height of its bottom above the winding's top"},
+    {"Room", "--ceiling", &Flags::ceiling, Kind::kLength, "LENGTH",
+     "Height of a grounded ceiling above the ground plane (without: open space)"},
     {"Primary", "--primary", &Flags::primary, Kind::kShape, "SHAPE",
      "Its shape: spiral, helix or cone"},
     {"Primary", "--primary-turns", &Flags::primary_turns, Kind::kCount, "N",

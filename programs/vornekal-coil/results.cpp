@@ -85,12 +85,14 @@ std::string Table(const Results& r) {
       std::to_string(s.segments) + ", " + std::to_string(s.panels) +
           (s.converged ? " (converged to " : " (not converged: moved ") +
           Plain(s.convergence * 100, "%.3f") + " %)");
+  if (r.ceiling_m > 0) Row(out, "Room", "grounded ceiling " + Plain(r.ceiling_m, "%.4g m") + " up");
   out += "\nTop load\n";
   Row(out, "Kind", r.top_load ? r.top_load->kind : "none");
   if (r.top_load) {
     const TopLoadResult& t = *r.top_load;
     Row(out, "Isolated capacitance", Si(t.isolated_capacitance_f, "F"));
-    Row(out, "Over the ground plane alone", Si(t.room_capacitance_f, "F"));
+    Row(out, r.ceiling_m > 0 ? "Between ground and ceiling alone" : "Over the ground plane alone",
+        Si(t.room_capacitance_f, "F"));
     Row(out, "In-situ capacitance (effective)", Si(t.effective_capacitance_f, "F"));
     Row(out, "With the winding grounded", Si(t.grounded_winding_capacitance_f, "F"));
   }
@@ -138,6 +140,7 @@ std::string Table(const Results& r) {
 std::string Json(const Results& r, const nlohmann::ordered_json& inputs) {
   nlohmann::ordered_json j;
   j["inputs"] = inputs;
+  if (r.ceiling_m > 0) j["room"] = {{"ceiling_m", r.ceiling_m}};
   const SecondaryResult& s = r.secondary;
   j["secondary"] = {
       {"frequency_hz", s.frequency_hz},

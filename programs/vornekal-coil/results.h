@@ -69,6 +69,7 @@ struct Results {
   std::optional<PrimaryResult> primary;
   std::optional<SupplyResult> supply;
   std::optional<BankResult> bank;
+  double ceiling_m = 0;  // a grounded ceiling's height; 0: open space above the ground
 };
 
 // A figure as the table shows it: five significant digits and an SI prefix

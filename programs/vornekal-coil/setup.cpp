@@ -83,6 +83,9 @@ Scene ReadScene(const Flags& f, bool& gap) {
     NoTopLoad("--sphere", f.sphere_height, f.sphere_gap);
   }
   gap = !f.toroid_gap.empty() || !f.sphere_gap.empty();
+  if (!f.ceiling.empty()) {
+    s.ceiling = ParseQuantity("--ceiling", f.ceiling, Dimension::kLength, kHeight);
+  }
   if (const GeometryProblem problem = FindGeometryProblem(s)) {
     throw BadValue(std::string(GeometryFlags(problem.part, s.top_load, gap)) + ": " +
                    problem.message);
@@ -239,6 +242,8 @@ const char* GeometryFlags(GeometryProblem::Part part, const TopLoad& top_load, b
       return "--wire, --diameter";
     case GeometryProblem::Part::kShape:
       return "--length, --diameter";
+    case GeometryProblem::Part::kCeiling:
+      return "--ceiling";
     case GeometryProblem::Part::kTopLoad:
     case GeometryProblem::Part::kNone:
       break;

@@ -117,6 +117,7 @@ Results Solve(const Setup& setup) {
     }
   }
   Results r;
+  r.ceiling_m = setup.scene.ceiling;
   const Converged c = SolveConverged(setup.scene, 4);
   if (const std::string why = ImplausibleSolution(setup.scene, c); !why.empty()) {
     const TopLoad& top = setup.scene.top_load;
@@ -132,12 +133,12 @@ Results Solve(const Setup& setup) {
 
   if (const TopLoad& top = setup.scene.top_load; top.kind != TopLoad::Kind::kNone) {
     // The same winding on the same base, bare: the reference of the shift.
-    const Scene bare{setup.scene.winding, {}};
+    const Scene bare{setup.scene.winding, {}, setup.scene.ceiling};
     const double bare_frequency = SolveConverged(bare, 1).resonance.modes[0].frequency;
     TopLoadResult t;
     t.kind = top.kind == TopLoad::Kind::kSphere ? "sphere" : "toroid";
     t.isolated_capacitance_f = TopLoadCapacitance(top, false);
-    t.room_capacitance_f = TopLoadCapacitance(top, true);
+    t.room_capacitance_f = TopLoadCapacitance(top, true, 1e-4, setup.scene.ceiling);
     t.effective_capacitance_f = EffectiveTopLoadCapacitance(
         r.secondary.dc_inductance_h, bare_frequency, r.secondary.frequency_hz);
     t.grounded_winding_capacitance_f = c.resonance.top_load_grounded_winding;

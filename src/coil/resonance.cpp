@@ -68,7 +68,7 @@ Eigen::MatrixXd SegmentBasis(const Scene& scene, const PanelSet& set, int segmen
 
 Eigen::MatrixXd SegmentCapacitances(const Scene& scene, const Discretisation& d) {
   const PanelSet set = ScenePanels(scene, d.level, CoilPanels(d));
-  const ChargeSolver solver(PotentialMatrix(set.panels, true));
+  const ChargeSolver solver(PotentialMatrix(set.panels, true, scene.ceiling));
   return solver.Capacitance(SegmentBasis(scene, set, d.segments));
 }
 
@@ -87,7 +87,7 @@ Resonance SolveWith(const Scene& scene, const Discretisation& d, int count,
                     const Eigen::MatrixXd& l) {
   const int n = d.segments;
   const PanelSet set = ScenePanels(scene, d.level, CoilPanels(d));
-  const ChargeSolver solver(PotentialMatrix(set.panels, true));
+  const ChargeSolver solver(PotentialMatrix(set.panels, true, scene.ceiling));
   const bool top = scene.top_load.kind != TopLoad::Kind::kNone;
   // The nodes' hats; the top load alone at 1 V in a column of its own, its
   // row its share of a mode's charge, its diagonal the grounded-winding

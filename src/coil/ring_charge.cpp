@@ -1,6 +1,7 @@
 #include "coil/ring_charge.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 
@@ -191,6 +192,18 @@ class RowTerms {
   std::vector<int> column_;
 };
 
+// Panel's integral at the point into row[column]: at once when it is the
+// panel's own middle or too near for a whole-panel rule, else as far terms.
+void AddPanel(const PanelRules& rules, RzPoint point, int column, bool own_middle,
+              std::vector<double>& row, RowTerms& terms) {
+  const std::vector<PanelRules::Node>* nodes = rules.Rule(point);
+  if (nodes == nullptr || own_middle) {
+    row[column] += rules.At(point, own_middle);
+    return;
+  }
+  for (const PanelRules::Node& node : *nodes) terms.Add(point, node.p, node.weight, column);
+}
+
 // Panels first..first+count-1 (none when count is 0).
 struct PanelRun {
   int first = 0;
@@ -255,9 +268,108 @@ PanelRun LongestMirroredBand(const std::vector<Panel>& panels) {
   return best;
 }
 
+// Below this many ceiling heights of the scene's extent the images are taken
+// as rings; beyond, a ring of radius a seen from radius r differs from a
+// point at sqrt(r^2 + a^2) off the axis by (r a)^2 / D^5, and the images of
+// one distance, two of each sign, take most of that out again: from 13
+// extents on what is left stays below 1e-12 of a panel's own potential.
+constexpr double kRingImageExtents = 13.0;
+// The point images summed one by one before the rest is taken as an
+// integral (Euler-Maclaurin to the first derivative): what that leaves,
+// 7/5760 of the third derivative, falls as the sixth power of the count.
+constexpr int kPointImages = 64;
+
+// Sum over k > first of f(c1 - 2kH) + f(c1 + 2kH) - f(c2 - 2kH) - f(c2 + 2kH),
+// f(u) = 1 / sqrt(u^2 + rho2): the far images of two grounded planes (the
+// floor z = 0, the ceiling z = H) of a point charge at z' seen from z,
+// c1 = z - z', c2 = z + z'. Each image's 1/k cancels against the other
+// sign's, so the rest falls as 1/k^3.
+double PointImageTail(double c1, double c2, double rho2, double h, int first) {
+  auto f = [rho2](double u) { return 1.0 / std::sqrt(u * u + rho2); };
+  auto df = [rho2](double u) { return -u / std::pow(u * u + rho2, 1.5); };
+  double sum = 0;
+  const int last = first + kPointImages;
+  for (int k = first + 1; k <= last; ++k) {
+    const double s = 2.0 * k * h;
+    sum += (f(c1 - s) - f(c2 - s)) + (f(c1 + s) - f(c2 + s));
+  }
+  // The integral from last + 1/2 on, in differences of asinh that keep
+  // their digits: asinh A - asinh B = asinh((A^2 - B^2) / (A sqrt(1 + B^2) +
+  // B sqrt(1 + A^2))), both positive here.
+  const double rho = std::sqrt(rho2);
+  const double x = 2.0 * (last + 0.5) * h;
+  auto difference = [rho](double a, double b) {
+    const double ar = a / rho, br = b / rho;
+    return std::asinh((ar - br) * (ar + br) /
+                      (ar * std::sqrt(1 + br * br) + br * std::sqrt(1 + ar * ar)));
+  };
+  const double integral = -(difference(x - c1, x - c2) + difference(x + c1, x + c2)) / (2.0 * h);
+  const double slope = 2.0 * h * ((df(x + c1) - df(x + c2)) - (df(c1 - x) - df(c2 - x)));
+  return sum + integral + slope / 24.0;
+}
+
+// Two grounded planes, the floor z = 0 and a ceiling z = H above every
+// panel: a charge q at z' has the images +q at 2kH + z' and -q at 2kH - z'
+// for every whole k (k = 0: itself and the floor's image), each taken as its
+// panel's rings to kRingImageExtents, and beyond as points in closed form.
+// No structured path: the ceiling breaks the band's mirror symmetry, and a
+// room's solve is rare enough to take the plain one.
+Eigen::MatrixXd RoomMatrix(const std::vector<Panel>& panels, double ceiling) {
+  const int n = static_cast<int>(panels.size());
+  std::vector<PanelRules> rules;
+  rules.reserve(n);
+  double extent = 0;
+  for (const Panel& panel : panels) {
+    rules.emplace_back(panel);
+    for (const RzPoint p : {panel.At(0), panel.At(1), panel.Middle()}) {
+      extent = std::max({extent, p.r + panel.Length(), p.z + panel.Length()});
+    }
+  }
+  const int ring_images = static_cast<int>(std::ceil(kRingImageExtents * extent / ceiling));
+  // The far images' panels as two points each: smooth enough there.
+  const QuadratureRule& two = GaussLegendre(2);
+  std::vector<std::array<PanelRules::Node, 2>> far(n);
+  for (int j = 0; j < n; ++j) {
+    for (int k = 0; k < 2; ++k) {
+      const RzPoint p = panels[j].At(two.nodes[k]);
+      far[j][k] = {p, two.weights[k] * 2.0 * kPi * p.r * panels[j].Speed(two.nodes[k])};
+    }
+  }
+  constexpr double kPointScale = 1.0 / (4.0 * kPi * kEpsilon0);
+  Eigen::MatrixXd p(n, n);
+  RowTerms terms;
+  std::vector<double> row(2 * n);  // the positive images' integrals, then the negative's
+  for (int i = 0; i < n; ++i) {
+    const RzPoint at = panels[i].Middle();
+    std::fill(row.begin(), row.end(), 0.0);
+    auto add = [&](RzPoint point, int j, int column, bool own_middle) {
+      AddPanel(rules[j], point, column, own_middle, row, terms);
+    };
+    for (int j = 0; j < n; ++j) {
+      add(at, j, j, i == j);
+      add(Mirror(at), j, n + j, false);
+      for (int k = 1; k <= ring_images; ++k) {
+        for (const double shift : {2.0 * k * ceiling, -2.0 * k * ceiling}) {
+          add({at.r, at.z - shift}, j, j, false);      // +q at shift + z'
+          add({at.r, shift - at.z}, j, n + j, false);  // -q at shift - z'
+        }
+      }
+      for (const PanelRules::Node& node : far[j]) {
+        row[j] += node.weight * kPointScale *
+                  PointImageTail(at.z - node.p.z, at.z + node.p.z,
+                                 at.r * at.r + node.p.r * node.p.r, ceiling, ring_images);
+      }
+    }
+    terms.AddTo(row);
+    for (int j = 0; j < n; ++j) p(i, j) = (row[j] - row[n + j]) / panels[j].Area();
+  }
+  return p;
+}
+
 }  // namespace
 
-Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground) {
+Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground, double ceiling) {
+  if (ceiling > 0) return RoomMatrix(panels, ceiling);
   const int n = static_cast<int>(panels.size());
   std::vector<double> area(n);
   for (int j = 0; j < n; ++j) area[j] = panels[j].Area();
@@ -300,12 +412,7 @@ Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground) {
     const bool upper_row = band_row && bi >= lower_rows;
     auto band_column = [&](int j) { return j >= band.first && j < band.first + band.count; };
     auto add = [&](RzPoint point, int j, int column, bool own_middle) {
-      const std::vector<PanelRules::Node>* nodes = rules[j].Rule(point);
-      if (nodes == nullptr || own_middle) {
-        row[column] += rules[j].At(point, own_middle);
-        return;
-      }
-      for (const PanelRules::Node& node : *nodes) terms.Add(point, node.p, node.weight, column);
+      AddPanel(rules[j], point, column, own_middle, row, terms);
     };
     for (int j = 0; j < n; ++j) {
       if (in_run(i) && in_run(j)) continue;

@@ -1,6 +1,6 @@
 // The potential coefficients of panels carrying charge spread evenly over
 // their area, each panel a stack of coaxial rings, with or without the
-// grounded plane z = 0 (by images).
+// grounded plane z = 0, and a grounded ceiling over it (by images).
 #pragma once
 
 #include <Eigen/Dense>
@@ -14,6 +14,8 @@ namespace vk::coil {
 double RingPotential(RzPoint at, RzPoint ring);
 
 // Entry (i, j): the potential at the middle of panel i of 1 C on panel j.
-Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground);
+// A ceiling > 0 (m) adds a second grounded plane z = ceiling above every
+// panel, and with it the floor's plane whatever ground says.
+Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground, double ceiling = 0);
 
 }  // namespace vk::coil

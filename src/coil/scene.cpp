@@ -83,7 +83,22 @@ GeometryProblem TopLoadProblem(const TopLoad& t, const Winding& w) {
 
 GeometryProblem FindGeometryProblem(const Scene& scene) {
   if (GeometryProblem problem = WindingProblem(scene.winding)) return problem;
-  return TopLoadProblem(scene.top_load, scene.winding);
+  if (GeometryProblem problem = TopLoadProblem(scene.top_load, scene.winding)) return problem;
+  if (scene.ceiling > 0) {
+    const TopLoad& t = scene.top_load;
+    const double radius =
+        0.5 * (t.kind == TopLoad::Kind::kToroid ? t.tube_diameter : t.outer_diameter);
+    const double highest = t.kind == TopLoad::Kind::kNone
+                               ? scene.winding.Top()
+                               : std::max(scene.winding.Top(), t.height + radius);
+    if (scene.ceiling <= highest) {
+      return {Part::kCeiling,
+              "the ceiling at " + Metres(scene.ceiling) + " must be above " + Metres(highest) +
+                  ", the " +
+                  (t.kind == TopLoad::Kind::kNone ? "winding's top" : "top load's highest point")};
+    }
+  }
+  return {};
 }
 
 PanelSet TopLoadPanels(const TopLoad& t, int level) {

@@ -19,6 +19,7 @@ struct TopLoad {
 struct Scene {
   Winding winding;
   TopLoad top_load;
+  double ceiling = 0;  // m, a grounded plane this high over the ground; 0: none
 };
 
 // What is wrong with the geometry for the solver, in a sentence, and which
@@ -30,9 +31,11 @@ struct Scene {
 // point lies below the winding's top (the message gives both heights).
 // Such a top load, inside the winding's radius or about it below its top,
 // joined to the top beside turns far below it in potential, makes no
-// coil's resonance. Every refusal of a geometry is made here.
+// coil's resonance. A ceiling must be above everything (the winding's top,
+// the top load's highest point), the message giving the height it must
+// exceed. Every refusal of a geometry is made here.
 struct GeometryProblem {
-  enum class Part { kNone, kBase, kTurns, kPitch, kWire, kShape, kTopLoad };
+  enum class Part { kNone, kBase, kTurns, kPitch, kWire, kShape, kTopLoad, kCeiling };
   Part part = Part::kNone;
   std::string message;
   explicit operator bool() const { return part != Part::kNone; }

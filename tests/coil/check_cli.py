@@ -187,6 +187,12 @@ WORDS = [
      ["--sphere, --sphere-gap:", "lowest point is 1.749 m up", "winding's top at 1.75 m"]),
     (COIL + ["--toroid", "120cmx20cm", "--toroid-height", "1.8m"],
      ["--toroid, --toroid-height:", "lowest point is 1.7 m up", "winding's top at 1.75 m"]),
+    # A ceiling: a length, above everything, the height it must exceed named.
+    (COIL + ["--ceiling", "3"], ["--ceiling: '3' has no unit"]),
+    (COIL + ["--ceiling", "high"], ["--ceiling: 'high' is not a length"]),
+    (COIL + ["--ceiling", "1.7m"], ["--ceiling:", "at 1.7 m must be above 1.75 m, the winding's top"]),
+    (COIL + TOROID + ["--ceiling", "2m"],
+     ["--ceiling:", "at 2 m must be above 2.1 m, the top load's highest point"]),
 ]
 
 # Design files for --from that are refused: (the file's text, what the

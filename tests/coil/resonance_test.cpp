@@ -131,6 +131,28 @@ TEST(ResonanceTest, LargerTopLoadLowersTheFundamental) {
 
 // Its own capacitance, with the coil and the ground at 0 V, falls toward the
 // isolated value as the toroid rises, and stays above it.
+// A grounded ceiling adds capacitance to what is near it: the fundamental
+// falls, the more the lower the ceiling, and more with a top load standing
+// up near it than for the bare winding; a ceiling 1 km up is open space.
+TEST(ResonanceTest, CeilingLowersTheFundamental) {
+  const Scene scenes[] = {BigCoil(), BigCoil(Toroid(0.9, 0.3, 1.95))};
+  double drop_at_3m[2];
+  for (int s = 0; s < 2; ++s) {
+    Scene room = scenes[s];
+    const double open = Fundamental(room);
+    room.ceiling = 1000;
+    EXPECT_NEAR(Fundamental(room), open, 1e-6 * open) << s;
+    room.ceiling = 3;
+    const double at_3m = Fundamental(room);
+    room.ceiling = 2.5;
+    const double at_2_5m = Fundamental(room);
+    drop_at_3m[s] = 1 - at_3m / open;
+    EXPECT_GT(drop_at_3m[s], 0.01) << s;
+    EXPECT_GT(1 - at_2_5m / open, 1.5 * drop_at_3m[s]) << s;
+  }
+  EXPECT_GT(drop_at_3m[1], 1.5 * drop_at_3m[0]);
+}
+
 TEST(ResonanceTest, RaisedTopLoadApproachesItsIsolatedCapacitance) {
   const double isolated = TopLoadCapacitance(Toroid(0.9, 0.3, 0), false);
   double previous = 1;
