@@ -13,18 +13,35 @@ import subprocess
 import sys
 import tempfile
 
-# The README's example: the wavelength for 3.5 MHz.
-KEYS = "1\\r3.5E6\\r"
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "readme"))
+import check_readme  # noqa: E402
+
+
+def readme_example():
+    """The arguments of the README's `node build-web/vornekal-snap.js ...`
+    example (the wavelength for 3.5 MHz), and the file its --text names."""
+    with open(os.path.join(check_readme.ROOT, "README.md"), encoding="utf-8") as fh:
+        readme = fh.read()
+    for _, lines in check_readme.fenced_blocks(readme):
+        for line in check_readme.joined(lines):
+            words = check_readme.words_of(line)
+            if words[:2] == ["node", "build-web/vornekal-snap.js"]:
+                return words[2:], words[words.index("--text") + 1]
+    sys.exit("node_snap_test.py: the README has no node build-web/vornekal-snap.js example")
+
+
+ARGUMENTS, TEXT_FILE = readme_example()
 
 
 def run(command, folder):
     """Status, standard output, standard error and the screen's text of
-    `command --keys KEYS --text f`, run in `folder`."""
-    done = subprocess.run(command + ["--keys", KEYS, "--text", "f"], cwd=folder,
+    `command` with the README example's arguments, run in `folder`."""
+    done = subprocess.run(command + ARGUMENTS, cwd=folder,
                           capture_output=True, text=True, timeout=120)
     text = None
-    if os.path.exists(os.path.join(folder, "f")):
-        with open(os.path.join(folder, "f"), encoding="utf-8") as fh:
+    if os.path.exists(os.path.join(folder, TEXT_FILE)):
+        with open(os.path.join(folder, TEXT_FILE), encoding="utf-8") as fh:
             text = fh.read()
     return done.returncode, done.stdout, done.stderr, text
 
