@@ -43,10 +43,11 @@ function(vk_library name)
                                 PUBLIC ${arg_UNPARSED_ARGUMENTS} ${arg_PUBLIC})
 endfunction()
 
-# vk_program: one of the programs under programs/, from every .cpp of its
-# folder, with our warnings and the version it prints. Every program lands
-# at the top of the build tree, where the scripts, the tests and the
-# programs themselves (vornekal runs vornekal-window beside it) find them.
+# vk_program: one of the programs under programs/ (or the soak), from every
+# .cpp of its folder, with our warnings and the version it prints. Every
+# program lands at the top of the build tree, where the scripts, the tests
+# and the programs themselves (vornekal runs vornekal-window beside it) find
+# them.
 function(vk_program name)
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   add_executable(${name} ${sources})
