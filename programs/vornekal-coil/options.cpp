@@ -38,6 +38,9 @@ const Option kOptions[] = {
      "Or the height of its bottom above the winding's top"},
     {"Room", "--ceiling", &Flags::ceiling, Kind::kLength, "LENGTH",
      "Height of a grounded ceiling above the ground plane (without: open space)"},
+    {"Room", "--ground", &Flags::ground, Kind::kShape, "KIND",
+     "The ground plane: earth (the default: a conductor to the field alone) or metal (a "
+     "sheet, whose image currents lower the inductances too)"},
     {"Primary", "--primary", &Flags::primary, Kind::kShape, "SHAPE",
      "Its shape: spiral, helix or cone"},
     {"Primary", "--primary-turns", &Flags::primary_turns, Kind::kCount, "N",

@@ -77,7 +77,8 @@ std::string Table(const Results& r) {
   std::string overtones;
   for (double f : s.overtones_hz) overtones += (overtones.empty() ? "" : ", ") + Si(f, "Hz");
   Row(out, "Overtones", overtones);
-  Row(out, "DC inductance", Si(s.dc_inductance_h, "H"));
+  Row(out, r.ground == "metal" ? "DC inductance over the metal" : "DC inductance",
+      Si(s.dc_inductance_h, "H"));
   Row(out, "Equivalent series inductance Les", Si(s.les_h, "H"));
   Row(out, "Equivalent shunt capacitance Ces", Si(s.ces_f, "F"));
   Row(out, "Self-capacitance 1/(w^2 Ldc)", Si(s.self_capacitance_f, "F"));
@@ -85,6 +86,8 @@ std::string Table(const Results& r) {
       std::to_string(s.segments) + ", " + std::to_string(s.panels) +
           (s.converged ? " (converged to " : " (not converged: moved ") +
           Plain(s.convergence * 100, "%.3f") + " %)");
+  Row(out, "Ground plane",
+      r.ground == "metal" ? "metal sheet (image currents too)" : "earth (no image currents)");
   if (r.ceiling_m > 0) Row(out, "Room", "grounded ceiling " + Plain(r.ceiling_m, "%.4g m") + " up");
   out += "\nTop load\n";
   Row(out, "Kind", r.top_load ? r.top_load->kind : "none");
@@ -140,7 +143,8 @@ std::string Table(const Results& r) {
 std::string Json(const Results& r, const nlohmann::ordered_json& inputs) {
   nlohmann::ordered_json j;
   j["inputs"] = inputs;
-  if (r.ceiling_m > 0) j["room"] = {{"ceiling_m", r.ceiling_m}};
+  j["room"] = {{"ground", r.ground}};
+  if (r.ceiling_m > 0) j["room"]["ceiling_m"] = r.ceiling_m;
   const SecondaryResult& s = r.secondary;
   j["secondary"] = {
       {"frequency_hz", s.frequency_hz},

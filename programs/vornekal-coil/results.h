@@ -70,6 +70,9 @@ struct Results {
   std::optional<SupplyResult> supply;
   std::optional<BankResult> bank;
   double ceiling_m = 0;  // a grounded ceiling's height; 0: open space above the ground
+  // What the ground plane is: "earth" or "metal" (a sheet, whose image
+  // currents every inductance counts, the DC inductance among them).
+  std::string ground = "earth";
 };
 
 // A figure as the table shows it: five significant digits and an SI prefix

@@ -86,6 +86,11 @@ Scene ReadScene(const Flags& f, bool& gap) {
   if (!f.ceiling.empty()) {
     s.ceiling = ParseQuantity("--ceiling", f.ceiling, Dimension::kLength, kHeight);
   }
+  if (f.ground == "metal") {
+    s.ground = Ground::kMetal;
+  } else if (!f.ground.empty() && f.ground != "earth") {
+    throw BadValue("--ground: '" + f.ground + "' is not earth or metal");
+  }
   if (const GeometryProblem problem = FindGeometryProblem(s)) {
     throw BadValue(std::string(GeometryFlags(problem.part, s.top_load, gap)) + ": " +
                    problem.message);

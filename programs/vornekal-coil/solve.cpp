@@ -28,7 +28,7 @@ constexpr double kEstimateMargin = 1.1;
   throw BadValue("--tank-capacitance: " + Si(*setup.tank, "F") + " cannot tune the primary to " +
                  about + Si(frequency, "Hz") + ": even all its " + Plain(primary.turns, "%g") +
                  " turns are too few; it needs at least " +
-                 Si(TuningCapacitance(primary, primary.turns, frequency), "F"));
+                 Si(TuningCapacitance(primary, primary.turns, frequency, setup.scene.ground), "F"));
 }
 
 // The wire's current at each node, where the segments beside it end: at
@@ -52,8 +52,8 @@ SecondaryResult Secondary(const Scene& scene, const Converged& c) {
   for (size_t k = 1; k < c.resonance.modes.size(); ++k) {
     s.overtones_hz.push_back(c.resonance.modes[k].frequency);
   }
-  s.dc_inductance_h =
-      SolenoidInductance(scene.winding, RingCount(scene.winding), RingConductor::kRoundWireDc);
+  s.dc_inductance_h = SolenoidInductance(scene.winding, RingCount(scene.winding),
+                                         RingConductor::kRoundWireDc, scene.ground);
   s.les_h = m.les;
   s.ces_f = m.ces;
   const double w = 2 * kPi * m.frequency;
@@ -75,30 +75,32 @@ SecondaryResult Secondary(const Scene& scene, const Converged& c) {
 PrimaryResult PrimaryOf(const Setup& setup, double frequency) {
   const Primary& primary = *setup.primary;
   const Winding& winding = setup.scene.winding;
+  const Ground ground = setup.scene.ground;
   PrimaryResult p;
   static const char* kShapes[] = {"spiral", "helix", "cone"};
   p.kind = kShapes[static_cast<int>(primary.kind)];
   p.turns = primary.turns;
-  p.inductance_h = PrimaryInductance(primary, primary.turns);
-  p.mutual_h = PrimaryMutual(primary, primary.turns, winding);
-  const double ls = SolenoidInductance(winding, RingCount(winding), RingConductor::kRoundWireRf);
+  p.inductance_h = PrimaryInductance(primary, primary.turns, ground);
+  p.mutual_h = PrimaryMutual(primary, primary.turns, winding, ground);
+  const double ls =
+      SolenoidInductance(winding, RingCount(winding), RingConductor::kRoundWireRf, ground);
   p.coupling = p.mutual_h / std::sqrt(p.inductance_h * ls);
   if (setup.tap) {
     p.tap_turns = *setup.tap;
-    p.tap_inductance_h = PrimaryInductance(primary, *setup.tap);
-    p.tank_capacitance_f = TuningCapacitance(primary, *setup.tap, frequency);
+    p.tap_inductance_h = PrimaryInductance(primary, *setup.tap, ground);
+    p.tank_capacitance_f = TuningCapacitance(primary, *setup.tap, frequency, ground);
   } else if (setup.tank) {
-    const double tap = TuningTap(primary, *setup.tank, frequency);
+    const double tap = TuningTap(primary, *setup.tank, frequency, ground);
     if (tap < 0) CannotTune(setup, frequency, "");
     if (tap < kLeastTap) {
       throw BadValue("--tank-capacitance: " + Si(*setup.tank, "F") + " tunes the primary to " +
                      Si(frequency, "Hz") + " at " + Plain(tap, "%.3g") +
                      " turns, less than the least tap of " + Plain(kLeastTap, "%g") +
                      " turns; it needs at most " +
-                     Si(TuningCapacitance(primary, kLeastTap, frequency), "F"));
+                     Si(TuningCapacitance(primary, kLeastTap, frequency, ground), "F"));
     }
     p.tap_turns = tap;
-    p.tap_inductance_h = PrimaryInductance(primary, tap);
+    p.tap_inductance_h = PrimaryInductance(primary, tap, ground);
     p.tank_capacitance_f = *setup.tank;
   }
   return p;
@@ -111,13 +113,14 @@ Results Solve(const Setup& setup) {
   // is refused before the refinement's solves.
   if (setup.primary && setup.tank) {
     const double estimate = CoarseFundamental(setup.scene);
-    if (*setup.tank <
-        TuningCapacitance(*setup.primary, setup.primary->turns, kEstimateMargin * estimate)) {
+    if (*setup.tank < TuningCapacitance(*setup.primary, setup.primary->turns,
+                                        kEstimateMargin * estimate, setup.scene.ground)) {
       CannotTune(setup, estimate, "about ");
     }
   }
   Results r;
   r.ceiling_m = setup.scene.ceiling;
+  r.ground = setup.scene.ground == Ground::kMetal ? "metal" : "earth";
   const Converged c = SolveConverged(setup.scene, 4);
   if (const std::string why = ImplausibleSolution(setup.scene, c); !why.empty()) {
     const TopLoad& top = setup.scene.top_load;
@@ -132,8 +135,10 @@ Results Solve(const Setup& setup) {
   r.secondary = Secondary(setup.scene, c);
 
   if (const TopLoad& top = setup.scene.top_load; top.kind != TopLoad::Kind::kNone) {
-    // The same winding on the same base, bare: the reference of the shift.
-    const Scene bare{setup.scene.winding, {}, setup.scene.ceiling};
+    // The same winding on the same base in the same room, bare: the reference
+    // of the shift.
+    Scene bare = setup.scene;
+    bare.top_load = {};
     const double bare_frequency = SolveConverged(bare, 1).resonance.modes[0].frequency;
     TopLoadResult t;
     t.kind = top.kind == TopLoad::Kind::kSphere ? "sphere" : "toroid";

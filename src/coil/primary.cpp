@@ -38,22 +38,26 @@ std::vector<Ring> PrimaryRings(const Primary& primary, double tap) {
   return rings;
 }
 
-double PrimaryInductance(const Primary& primary, double tap) {
+double PrimaryInductance(const Primary& primary, double tap, Ground ground) {
   const std::vector<Ring> rings = PrimaryRings(primary, tap);
   const double rho = 0.5 * primary.conductor_diameter;
   double sum = 0;
   for (size_t i = 0; i < rings.size(); ++i) {
     const Ring& a = rings[i];
-    sum += a.turns * a.turns * RingSelf(a.radius, rho, RingConductor::kRoundWireRf);
+    sum += a.turns * a.turns *
+           (RingSelf(a.radius, rho, RingConductor::kRoundWireRf) +
+            ImageMutual(a.radius, a.radius, a.z, a.z, ground));
     for (size_t j = i + 1; j < rings.size(); ++j) {
       const Ring& b = rings[j];
-      sum += 2.0 * a.turns * b.turns * RingMutual(a.radius, b.radius, a.z - b.z);
+      sum += 2.0 * a.turns * b.turns *
+             (RingMutual(a.radius, b.radius, a.z - b.z) +
+              ImageMutual(a.radius, b.radius, a.z, b.z, ground));
     }
   }
   return sum;
 }
 
-double PrimaryMutual(const Primary& primary, double tap, const Winding& secondary) {
+double PrimaryMutual(const Primary& primary, double tap, const Winding& secondary, Ground ground) {
   const int n = RingCount(secondary);
   const double step = secondary.length / n;
   const double per_ring = secondary.turns / n;
@@ -61,7 +65,9 @@ double PrimaryMutual(const Primary& primary, double tap, const Winding& secondar
   for (const Ring& ring : PrimaryRings(primary, tap)) {
     for (int k = 0; k < n; ++k) {
       const double z = secondary.bottom + (k + 0.5) * step;
-      sum += ring.turns * per_ring * RingMutual(ring.radius, secondary.radius, ring.z - z);
+      sum += ring.turns * per_ring *
+             (RingMutual(ring.radius, secondary.radius, ring.z - z) +
+              ImageMutual(ring.radius, secondary.radius, ring.z, z, ground));
     }
   }
   return sum;
@@ -91,20 +97,20 @@ std::string PrimaryProblem(const Primary& p, const Winding& secondary) {
 }
 
 // L grows with the tap, so halving the bracket finds it.
-double TuningTap(const Primary& primary, double c, double frequency) {
+double TuningTap(const Primary& primary, double c, double frequency, Ground ground) {
   const double wanted = 1.0 / (Omega(frequency) * Omega(frequency) * c);
-  if (PrimaryInductance(primary, primary.turns) < wanted) return -1.0;
+  if (PrimaryInductance(primary, primary.turns, ground) < wanted) return -1.0;
   double lo = 0.0;
   double hi = primary.turns;
   for (int i = 0; i < 60; ++i) {
     const double mid = 0.5 * (lo + hi);
-    (PrimaryInductance(primary, mid) < wanted ? lo : hi) = mid;
+    (PrimaryInductance(primary, mid, ground) < wanted ? lo : hi) = mid;
   }
   return 0.5 * (lo + hi);
 }
 
-double TuningCapacitance(const Primary& primary, double tap, double frequency) {
-  return 1.0 / (Omega(frequency) * Omega(frequency) * PrimaryInductance(primary, tap));
+double TuningCapacitance(const Primary& primary, double tap, double frequency, Ground ground) {
+  return 1.0 / (Omega(frequency) * Omega(frequency) * PrimaryInductance(primary, tap, ground));
 }
 
 }  // namespace vk::coil

@@ -37,10 +37,13 @@ struct Ring {
 // std::out_of_range for a tap beyond kMostTurns (winding.h).
 std::vector<Ring> PrimaryRings(const Primary& primary, double tap);
 
-// The inductance at a tap (H), with the conductor's current on its skin.
-double PrimaryInductance(const Primary& primary, double tap);
-// The mutual inductance between a tap and the secondary's winding (H).
-double PrimaryMutual(const Primary& primary, double tap, const Winding& secondary);
+// The inductance at a tap (H), with the conductor's current on its skin;
+// over a metal ground with the images of its rings.
+double PrimaryInductance(const Primary& primary, double tap, Ground ground = Ground::kEarth);
+// The mutual inductance between a tap and the secondary's winding (H),
+// over a metal ground with the images of either's rings.
+double PrimaryMutual(const Primary& primary, double tap, const Winding& secondary,
+                     Ground ground = Ground::kEarth);
 
 // What is wrong with the primary beside this secondary, or "" (its turns
 // are within kMostTurns).
@@ -48,8 +51,10 @@ std::string PrimaryProblem(const Primary& primary, const Winding& secondary);
 
 // The tap (turns) at which the primary with tank capacitance c (F) resonates
 // at frequency (Hz); a negative value when even all its turns are too few.
-double TuningTap(const Primary& primary, double c, double frequency);
+double TuningTap(const Primary& primary, double c, double frequency,
+                 Ground ground = Ground::kEarth);
 // The tank capacitance that tunes a tap to the frequency.
-double TuningCapacitance(const Primary& primary, double tap, double frequency);
+double TuningCapacitance(const Primary& primary, double tap, double frequency,
+                         Ground ground = Ground::kEarth);
 
 }  // namespace vk::coil

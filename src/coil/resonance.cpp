@@ -153,7 +153,7 @@ Resonance SolveWith(const Scene& scene, const Discretisation& d, int count,
 }
 
 Eigen::MatrixXd Inductances(const Scene& scene, int segments) {
-  return SegmentInductances(scene.winding, segments, RingConductor::kRoundWireRf);
+  return SegmentInductances(scene.winding, segments, RingConductor::kRoundWireRf, scene.ground);
 }
 
 }  // namespace
@@ -280,8 +280,8 @@ std::string ImplausibleSolution(const Scene& scene, const Converged& converged) 
   if (!(current <= kMostCurrent)) {
     return "the fundamental's current rises to " + Figure(current) + " times the base's";
   }
-  const double dc =
-      SolenoidInductance(scene.winding, RingCount(scene.winding), RingConductor::kRoundWireDc);
+  const double dc = SolenoidInductance(scene.winding, RingCount(scene.winding),
+                                       RingConductor::kRoundWireDc, scene.ground);
   const double les = m.les / (bottom * bottom);
   if (!(les <= kMostLes * dc)) {
     return "the fundamental's Les is " + Figure(les / dc) + " times the winding's DC inductance";

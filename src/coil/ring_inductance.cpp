@@ -19,6 +19,10 @@ double RingMutual(double a, double b, double z) {
   return kMu0 * std::sqrt(a * b) * (2.0 / std::sqrt(m)) * ke.k_minus_e_tail;
 }
 
+double ImageMutual(double a, double b, double za, double zb, Ground ground) {
+  return ground == Ground::kMetal ? -RingMutual(a, b, za + zb) : 0.0;
+}
+
 // L = mu0 a (ln(8a / g) - 2) for a conductor whose cross-section has the
 // geometric mean distance g from itself: g = rho e^(-1/4) for a round wire
 // carrying current evenly, rho for one carrying it on its surface, and

@@ -18,4 +18,17 @@ enum class RingConductor {
 // radius, or the strip's width (H). Valid for size well below a.
 double RingSelf(double a, double size, RingConductor conductor);
 
+// What the ground plane z = 0 is to the currents; to the charges it is a
+// conductor either way. Earth: soil or a concrete floor, whose charges
+// follow the field within nanoseconds, but whose induced currents spread
+// over the skin depth (tens of metres at 100 kHz in soil of 0.01 S/m): no
+// image current. Metal: a sheet, in which the field's normal component
+// vanishes: a ring at height z carrying I has an image at -z carrying -I.
+enum class Ground { kEarth, kMetal };
+
+// What the ground's image currents add to the mutual inductance of two
+// coaxial rings of radii a and b at heights za and zb above it (H): nothing
+// over earth, -M(a, b, za + zb) over metal (za = zb for a ring's own).
+double ImageMutual(double a, double b, double za, double zb, Ground ground);
+
 }  // namespace vk::coil

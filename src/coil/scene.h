@@ -1,4 +1,5 @@
-// What stands on the ground plane: the secondary's winding and its top load.
+// What stands on the ground plane: the secondary's winding and its top load;
+// what the plane is.
 #pragma once
 
 #include <string>
@@ -19,7 +20,8 @@ struct TopLoad {
 struct Scene {
   Winding winding;
   TopLoad top_load;
-  double ceiling = 0;  // m, a grounded plane this high over the ground; 0: none
+  double ceiling = 0;              // m, a grounded plane this high over the ground; 0: none
+  Ground ground = Ground::kEarth;  // what the ground plane is to the currents
 };
 
 // What is wrong with the geometry for the solver, in a sentence, and which

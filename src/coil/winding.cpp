@@ -20,18 +20,43 @@ Eigen::VectorXd EvenRingMutuals(int count, double radius, double step, double si
   return m;
 }
 
+namespace {
+
+// The mutuals of evenly spaced rings with the others' images under a metal
+// ground, by the sum of their indices: entry s is that of ring i with ring
+// j's image where i + j = s, the rings at the middles of their steps. They
+// depend on the sum of the heights alone, as the free ones on the
+// difference.
+Eigen::VectorXd ImageRingMutuals(int count, double radius, double step, double bottom) {
+  const double first = bottom + 0.5 * step;
+  Eigen::VectorXd h(2 * count - 1);
+  for (int s = 0; s < h.size(); ++s) {
+    h(s) = ImageMutual(radius, radius, first, first + s * step, Ground::kMetal);
+  }
+  return h;
+}
+
+}  // namespace
+
 int RingCount(const Winding& winding) {
   return std::max(1, CheckedCount(std::round(winding.turns), kMostTurns));
 }
 
 // The rings are evenly spaced, so their mutual depends on the distance in
-// steps alone: sum_ij M_|i-j| = n M_0 + 2 sum_d (n - d) M_d.
-double SolenoidInductance(const Winding& winding, int count, RingConductor conductor) {
+// steps alone: sum_ij M_|i-j| = n M_0 + 2 sum_d (n - d) M_d; and with their
+// images on the sum of their steps: sum_s (n - |s - (n - 1)|) H_s, the count
+// of pairs with i + j = s.
+double SolenoidInductance(const Winding& winding, int count, RingConductor conductor,
+                          Ground ground) {
   const double step = winding.length / count;
   const double size = conductor == RingConductor::kAxialStrip ? step : winding.wire_radius;
   const Eigen::VectorXd m = EvenRingMutuals(count, winding.radius, step, size, conductor);
   double sum = count * m(0);
   for (int d = 1; d < count; ++d) sum += 2.0 * (count - d) * m(d);
+  if (ground == Ground::kMetal) {
+    const Eigen::VectorXd h = ImageRingMutuals(count, winding.radius, step, winding.bottom);
+    for (int s = 0; s < h.size(); ++s) sum += (count - std::abs(s - (count - 1))) * h(s);
+  }
   const double share = winding.turns / count;
   return share * share * sum;
 }
@@ -75,8 +100,11 @@ struct SegmentRings {
 
 // L_st = sum_ij share_is M_|i-j| share_jt. The ring mutuals depend on |i - j|
 // alone, so sum_j M_|i-j| over a segment's run of rings is a difference of
-// prefix sums: O(rings) a segment rather than O(rings^2).
-Eigen::MatrixXd SegmentInductances(const Winding& winding, int segments, RingConductor conductor) {
+// prefix sums: O(rings) a segment rather than O(rings^2). The images' part,
+// sum_ij share_is H_(i+j) share_jt, depends on i + j alone, so it is the
+// same over a run of i + j.
+Eigen::MatrixXd SegmentInductances(const Winding& winding, int segments, RingConductor conductor,
+                                   Ground ground) {
   const int n = RingCount(winding);
   const double step = winding.length / n;
   // The rings' mutuals and their sums depend on the winding alone, not on
@@ -88,6 +116,9 @@ Eigen::MatrixXd SegmentInductances(const Winding& winding, int segments, RingCon
     RingConductor conductor{};
     Eigen::VectorXd m;
     std::optional<RangeSums> sums;
+    double bottom = 0;  // of the images, which only a metal ground asks for
+    Eigen::VectorXd image;
+    std::optional<RangeSums> image_sums;
   };
   thread_local Kept kept;
   if (!kept.sums || kept.count != n || kept.radius != winding.radius || kept.step != step ||
@@ -99,9 +130,16 @@ Eigen::MatrixXd SegmentInductances(const Winding& winding, int segments, RingCon
     kept.step = step;
     kept.size = winding.wire_radius;
     kept.conductor = conductor;
+    kept.image_sums.reset();
+  }
+  if (ground == Ground::kMetal && (!kept.image_sums || kept.bottom != winding.bottom)) {
+    kept.image = ImageRingMutuals(n, winding.radius, step, winding.bottom);
+    kept.image_sums.emplace(kept.image);
+    kept.bottom = winding.bottom;
   }
   const Eigen::VectorXd& m = kept.m;
   const RangeSums& sums = *kept.sums;
+  const RangeSums* image_sums = ground == Ground::kMetal ? &*kept.image_sums : nullptr;
   // The part of ring i's length in segment s, times the turns a ring carries.
   const double per_ring = winding.turns / n;
   std::vector<SegmentRings> rings(segments);
@@ -135,6 +173,11 @@ Eigen::MatrixXd SegmentInductances(const Winding& winding, int segments, RingCon
       }
       sum *= per_ring;
       for (const auto& [j, less] : r.less) sum -= less * m(std::abs(i - j));
+      if (image_sums != nullptr && r.last >= r.first) {
+        double image = per_ring * (*image_sums)(i + r.first, i + r.last);
+        for (const auto& [j, less] : r.less) image -= less * kept.image(i + j);
+        sum += image;
+      }
       m_share(i, s) = sum;
     }
   }

@@ -42,12 +42,16 @@ Eigen::VectorXd EvenRingMutuals(int count, double radius, double step, double si
 
 // The inductance of count rings evenly spaced over length, carrying
 // turns / count turns each: count = turns gives the winding of round wire,
-// a larger count of strips the current sheet.
-double SolenoidInductance(const Winding& winding, int count, RingConductor conductor);
+// a larger count of strips the current sheet. Over a metal ground, with
+// the rings' images (each ring at the middle of its share of the length).
+double SolenoidInductance(const Winding& winding, int count, RingConductor conductor,
+                          Ground ground = Ground::kEarth);
 
 // The inductance matrix of the winding cut into segments of equal length
 // (the current of segment i flows through its turns, a turn shared by two
-// segments split by length), with the given self-term of each turn.
-Eigen::MatrixXd SegmentInductances(const Winding& winding, int segments, RingConductor conductor);
+// segments split by length), with the given self-term of each turn, and
+// over a metal ground the images' part.
+Eigen::MatrixXd SegmentInductances(const Winding& winding, int segments, RingConductor conductor,
+                                   Ground ground = Ground::kEarth);
 
 }  // namespace vk::coil
