@@ -193,6 +193,13 @@ WORDS = [
     (COIL + ["--ceiling", "1.7m"], ["--ceiling:", "at 1.7 m must be above 1.75 m, the winding's top"]),
     (COIL + TOROID + ["--ceiling", "2m"],
      ["--ceiling:", "at 2 m must be above 2.1 m, the top load's highest point"]),
+    # The ground: one of two words, once.
+    (COIL + ["--ground", "wood"], ["--ground: 'wood' is not earth or metal"]),
+    (COIL + ["--ground", "Metal"], ["--ground: 'Metal' is not earth or metal"]),
+    (COIL + ["--ground", "metal", "--ground", "earth"],
+     ["--ground: given twice ('metal' and 'earth')"]),
+    (COIL + ["--ground", ""], ["--ground: the value is missing: give --ground KIND"]),
+    (COIL + ["--ground="], ["--ground: the value is missing"]),
 ]
 
 # Design files for --from that are refused: (the file's text, what the
@@ -217,6 +224,7 @@ BAD_DESIGNS = [
     (design(toroid_m=0.9, toroid_height_m=1.95), ["inputs.toroid_m"]),
     (design(toroid_m=[0.9, "30cm"], toroid_height_m=1.95), ["inputs.toroid_m"]),
     (design(primary=1), ["inputs.primary", "not a string"]),
+    (design(ground=True), ["inputs.ground", "not a string"]),
     (design(turns=1e999).replace("Infinity", "1e999"), ["not JSON"]),
     (json.dumps({"inputs": {k: v for k, v in BASE.items() if k != "wire_m"}}),
      ["--wire is needed", "inputs.wire_m"]),
@@ -286,7 +294,8 @@ def design_faults(binary, tmp):
     override it, and the design files that are refused."""
     failures = []
     path = os.path.join(tmp, "design.json")
-    spiral = (COIL + TOROID + PRIMARY + ["--tank-capacitance", "30nF"] + NST +
+    spiral = (COIL + TOROID + PRIMARY + ["--tank-capacitance", "50nF", "--ground", "metal"] +
+              NST +
               ["--bank-unit", "0.15uF", "--bank-unit-voltage", "2kV", "--safety-factor", "2.5"])
     cone = (COIL + ["--insulated-wire", "2.1mm", "--sphere", "50cm", "--sphere-gap", "25cm"] +
             replaced(PRIMARY, "--primary", "cone") + ["--primary-angle", "30deg", "--tap", "7.5"])
@@ -312,7 +321,8 @@ def design_faults(binary, tmp):
     inputs = json.loads(run(binary, spiral + ["--json"]).stdout).get("inputs", {})
     for key, value in [("turns", 725), ("diameter_m", 0.58), ("base_height_m", 0.15),
                        ("wire_m", 0.0020525), ("toroid_m", [0.9, 0.3]), ("primary", "spiral"),
-                       ("primary_conductor_m", 0.00635), ("tank_capacitance_f", 30e-9),
+                       ("primary_conductor_m", 0.00635), ("tank_capacitance_f", 50e-9),
+                       ("ground", "metal"),
                        ("nst_voltage_v", 15000), ("nst_current_a", 0.06),
                        ("line_frequency_hz", 60), ("bank_unit_f", 0.15e-6),
                        ("safety_factor", 2.5)]:
@@ -376,6 +386,7 @@ def main():
             COIL + TOROID + replaced(PRIMARY, "--primary", "cone") +
             ["--primary-angle", "30deg", "--tap", "7.5"],
             COIL + ["--insulated-wire", "2.1mm"],
+            COIL + TOROID + PRIMARY + ["--tap", "10", "--ground", "metal"],
             ["--turns", "725", "--diameter", "22.8in", "--length", "5.25ft", "--wire", "2.05mm",
              "--base-height", "0.15m", "--toroid", "90x30cm", "--toroid-height", "1.95m"]]
     for args in good:
@@ -389,6 +400,9 @@ def main():
                 failures.append(f"non-finite figure: {what}\n{p.stdout}")
             if mode:
                 j = json.loads(p.stdout)
+                ground = "metal" if "metal" in args else "earth"
+                if j.get("room", {}).get("ground") != ground:
+                    failures.append(f"room is {j.get('room')}, not on {ground}: {what}")
                 s = j["secondary"]
                 for key in ["frequency_hz", "dc_inductance_h", "les_h", "ces_f"]:
                     if not (isinstance(s[key], float) and math.isfinite(s[key]) and s[key] > 0):

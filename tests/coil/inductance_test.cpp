@@ -1,6 +1,7 @@
 // Elliptic integrals and ring inductances against independent computations:
 // tabulated values and Legendre's relation, Neumann's double line integral,
-// and Nagaoka's current-sheet coefficient.
+// Nagaoka's current-sheet coefficient, and a metal ground's images as
+// mirrored rings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -87,6 +88,54 @@ TEST(RingMutualTest, MatchesNeumannsIntegral) {
   }
 }
 
+// Over a metal plane a ring at height h keeps its own inductance less the
+// mutual with its image 2h below it: Neumann's integral at 2h. From a ring
+// nearly on the plane to one whose image is far.
+TEST(GroundTest, RingOverMetalLosesItsImagesMutual) {
+  const double a = 0.3, rho = 0.001;
+  for (double h : {0.005, 0.03, 0.3, 3.0}) {
+    const Winding ring{1, 2 * rho, a, rho, h - rho};
+    const double self = RingSelf(a, rho, RingConductor::kRoundWireRf);
+    const double exact = self - NeumannMutual(a, a, 2 * h);
+    EXPECT_NEAR(SolenoidInductance(ring, 1, RingConductor::kRoundWireRf, Ground::kMetal), exact,
+                1e-9 * exact)
+        << h;
+    EXPECT_EQ(SolenoidInductance(ring, 1, RingConductor::kRoundWireRf, Ground::kEarth), self);
+    // Two rings of other radii and heights: the image of either under the other.
+    EXPECT_NEAR(ImageMutual(a, 0.1, h, 2 * h, Ground::kMetal), -NeumannMutual(a, 0.1, 3 * h),
+                1e-9 * NeumannMutual(a, 0.1, 3 * h))
+        << h;
+    EXPECT_EQ(ImageMutual(a, 0.1, h, 2 * h, Ground::kEarth), 0.0);
+  }
+}
+
+// The winding over metal, its turns' images summed one pair at a time:
+// sum_ij M(z_i - z_j) - M(z_i + z_j), against the sums over the distance and
+// the sum of the turns' indices. Whole and part turns, a winding near the
+// plane and one far above it.
+TEST(GroundTest, SolenoidOverMetalIsTheDoubleSumWithImages) {
+  const Winding windings[] = {
+      {30, 0.1, 0.05, 0.001, 0.01}, {40.5, 0.2, 0.05, 0.001, 0.1}, {12, 0.05, 0.2, 0.002, 2.0}};
+  for (const Winding& w : windings) {
+    const int n = RingCount(w);
+    const double step = w.length / n;
+    const double share = w.turns / n;
+    double exact = 0;
+    for (int i = 0; i < n; ++i) {
+      const double zi = w.bottom + (i + 0.5) * step;
+      for (int j = 0; j < n; ++j) {
+        const double zj = w.bottom + (j + 0.5) * step;
+        const double free = i == j ? RingSelf(w.radius, w.wire_radius, RingConductor::kRoundWireDc)
+                                   : RingMutual(w.radius, w.radius, zi - zj);
+        exact += share * share * (free - RingMutual(w.radius, w.radius, zi + zj));
+      }
+    }
+    const double l = SolenoidInductance(w, n, RingConductor::kRoundWireDc, Ground::kMetal);
+    EXPECT_NEAR(l, exact, 1e-12 * exact) << w.turns << " turns, " << w.bottom << " m up";
+    EXPECT_LT(l, SolenoidInductance(w, n, RingConductor::kRoundWireDc)) << w.turns;
+  }
+}
+
 // Nagaoka's coefficient in closed form, k^2 = 4 r^2 / (4 r^2 + l^2):
 // k_N = 4 / (3 pi k') [ (k'^2 / k^2) (K - E) + E - k ].
 double Nagaoka(double r, double l) {
@@ -120,21 +169,26 @@ TEST(SolenoidTest, CurrentSheetApproachesNagaoka) {
 }
 
 // The segments' matrix holds the whole winding: its sum is the winding's
-// inductance, also when a segment boundary cuts a turn.
+// inductance, also when a segment boundary cuts a turn, and over either
+// ground.
 TEST(SolenoidTest, SegmentMatrixSumsToTheWinding) {
   const Winding w{725, 1.6, 0.291, 0.001, 0.15};
-  const double whole = SolenoidInductance(w, 725, RingConductor::kRoundWireRf);
-  for (int segments : {1, 7, 16, 64}) {
-    const Eigen::MatrixXd l = SegmentInductances(w, segments, RingConductor::kRoundWireRf);
-    EXPECT_NEAR(l.sum(), whole, 1e-10 * whole) << segments;
-    EXPECT_GT(l.diagonal().minCoeff(), 0);
+  for (Ground ground : {Ground::kEarth, Ground::kMetal}) {
+    const double whole = SolenoidInductance(w, 725, RingConductor::kRoundWireRf, ground);
+    for (int segments : {1, 7, 16, 64}) {
+      const Eigen::MatrixXd l =
+          SegmentInductances(w, segments, RingConductor::kRoundWireRf, ground);
+      EXPECT_NEAR(l.sum(), whole, 1e-10 * whole) << segments;
+      EXPECT_GT(l.diagonal().minCoeff(), 0);
+    }
   }
 }
 
 // The matrix from sums over the distance in turns against its definition,
 // sum_ij share_is M_|i-j| share_jt with every turn's share by its length in
 // each segment: whole and part turns, a segment within one turn, and a
-// boundary through nearly every turn.
+// boundary through nearly every turn; over metal each pair of turns less
+// the mutual of one with the other's image, M(z_i + z_j).
 TEST(SolenoidTest, SegmentMatrixIsTheDoubleSumOverTurns) {
   struct Case {
     Winding w;
@@ -157,15 +211,26 @@ TEST(SolenoidTest, SegmentMatrixIsTheDoubleSumOverTurns) {
         if (hi > lo) share(i, s) = c.w.turns / n * (hi - lo) * n;
       }
     }
-    Eigen::MatrixXd rings(n, n);
-    for (int i = 0; i < n; ++i)
-      for (int j = 0; j < n; ++j) rings(i, j) = m(std::abs(i - j));
-    const Eigen::MatrixXd exact = share.transpose() * rings * share;
-    const Eigen::MatrixXd l = SegmentInductances(c.w, c.segments, RingConductor::kRoundWireRf);
-    for (int s = 0; s < c.segments; ++s) {
-      for (int t = 0; t < c.segments; ++t) {
-        EXPECT_NEAR(l(s, t), exact(s, t), 1e-12 * std::abs(exact(s, t)))
-            << c.w.turns << " turns, " << c.segments << " segments, entry " << s << ", " << t;
+    for (Ground ground : {Ground::kEarth, Ground::kMetal}) {
+      Eigen::MatrixXd rings(n, n);
+      for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+          rings(i, j) = m(std::abs(i - j));
+          if (ground == Ground::kMetal) {
+            const double heights = 2 * c.w.bottom + (i + j + 1) * c.w.length / n;
+            rings(i, j) -= RingMutual(c.w.radius, c.w.radius, heights);
+          }
+        }
+      }
+      const Eigen::MatrixXd exact = share.transpose() * rings * share;
+      const Eigen::MatrixXd l =
+          SegmentInductances(c.w, c.segments, RingConductor::kRoundWireRf, ground);
+      for (int s = 0; s < c.segments; ++s) {
+        for (int t = 0; t < c.segments; ++t) {
+          EXPECT_NEAR(l(s, t), exact(s, t), 1e-12 * std::abs(exact(s, t)))
+              << c.w.turns << " turns, " << c.segments << " segments, entry " << s << ", " << t
+              << (ground == Ground::kMetal ? ", metal" : "");
+        }
       }
     }
   }

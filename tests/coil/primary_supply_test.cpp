@@ -67,6 +67,53 @@ TEST(PrimaryTest, InductanceGrowsSmoothlyAlongTheLastTurn) {
   }
 }
 
+// Over metal a primary's image is its mirror carrying the opposite
+// current: its inductance is its own less its mutual with that mirror, and
+// its mutual with the secondary less that with the secondary's mirror. A
+// helix is a winding, so its mirror is one too: a free winding below the
+// plane, with none of the images' code.
+TEST(PrimaryTest, OverMetalLosesTheMirrorsMutual) {
+  const Primary helix{Primary::Kind::kHelix, 8, 0.4, 0.01, 0.004, 0.05, 0};
+  const Winding mirror{8, 0.08, 0.4, 0.002, -0.05 - 0.08};
+  const Winding secondary_mirror{kSecondary.turns, kSecondary.length, kSecondary.radius,
+                                 kSecondary.wire_radius, -kSecondary.Top()};
+  const double l = PrimaryInductance(helix, 8, Ground::kMetal);
+  const double l_exact = PrimaryInductance(helix, 8) - PrimaryMutual(helix, 8, mirror);
+  EXPECT_NEAR(l, l_exact, 1e-12 * l_exact);
+  const double m = PrimaryMutual(helix, 8, kSecondary, Ground::kMetal);
+  const double m_exact =
+      PrimaryMutual(helix, 8, kSecondary) - PrimaryMutual(helix, 8, secondary_mirror);
+  EXPECT_NEAR(m, m_exact, 1e-12 * m_exact);
+}
+
+// The example's spiral 10 cm over a metal floor: its own field pressed
+// flat between it and its image, it loses more than a third of its
+// inductance, and more of its mutual with the secondary, so that it couples
+// less; 1 m up it hardly feels the floor. The tap that tunes goes up.
+TEST(PrimaryTest, MetalGroundLowersInductanceAndCoupling) {
+  const auto coupling = [](const Primary& p, Ground ground) {
+    return PrimaryMutual(p, p.turns, kSecondary, ground) /
+           std::sqrt(PrimaryInductance(p, p.turns, ground) *
+                     SolenoidInductance(kSecondary, 725, RingConductor::kRoundWireRf, ground));
+  };
+  struct Case {
+    double height, least_drop, most_drop;  // of the inductance, relative
+  };
+  for (const Case& c : {Case{0.1, 0.35, 0.5}, Case{1.0, 0.0, 0.02}}) {
+    Primary p = Spiral(12);
+    p.height = c.height;
+    const double drop = 1 - PrimaryInductance(p, 12, Ground::kMetal) / PrimaryInductance(p, 12);
+    EXPECT_GT(drop, c.least_drop) << c.height;
+    EXPECT_LT(drop, c.most_drop) << c.height;
+    EXPECT_LT(coupling(p, Ground::kMetal), coupling(p, Ground::kEarth)) << c.height;
+    EXPECT_GT(TuningTap(p, 50e-9, 72e3, Ground::kMetal), TuningTap(p, 50e-9, 72e3)) << c.height;
+    EXPECT_NEAR(
+        TuningCapacitance(p, 6, 72e3, Ground::kMetal) * PrimaryInductance(p, 6, Ground::kMetal),
+        TuningCapacitance(p, 6, 72e3) * PrimaryInductance(p, 6), 1e-9 * 1e-12)
+        << c.height;
+  }
+}
+
 TEST(PrimaryTest, RaisingTheSpiralCouplesItMore) {
   Primary low = Spiral(10);
   Primary high = Spiral(10);

@@ -153,6 +153,28 @@ TEST(ResonanceTest, CeilingLowersTheFundamental) {
   EXPECT_GT(drop_at_3m[1], 1.5 * drop_at_3m[0]);
 }
 
+// A metal floor's image currents oppose the winding's own: its inductance
+// falls and the fundamental rises, most for a winding standing on the
+// floor (4.7 % 2 cm up), less the higher its base, nearly nothing 5 m up.
+TEST(ResonanceTest, MetalGroundRaisesTheFundamentalLessTheHigherTheBase) {
+  struct Case {
+    double base, least_rise;
+  };
+  double previous_rise = 0.1;
+  for (const Case& c :
+       {Case{0.02, 0.03}, Case{0.15, 0.01}, Case{0.5, 2e-3}, Case{1.5, 2e-4}, Case{5.0, 0.0}}) {
+    Scene s = BigCoil();
+    s.winding.bottom = c.base;
+    const double earth = Fundamental(s);
+    s.ground = Ground::kMetal;
+    const double rise = Fundamental(s) / earth - 1;
+    EXPECT_GT(rise, c.least_rise) << c.base;
+    EXPECT_LT(rise, previous_rise) << c.base;
+    previous_rise = rise;
+  }
+  EXPECT_LT(previous_rise, 1e-4);
+}
+
 TEST(ResonanceTest, RaisedTopLoadApproachesItsIsolatedCapacitance) {
   const double isolated = TopLoadCapacitance(Toroid(0.9, 0.3, 0), false);
   double previous = 1;
