@@ -94,11 +94,11 @@ double EffectiveTopLoadCapacitance(double l, double bare_frequency, double loade
 // Why a solution is no coil's resonance, in a sentence, or "": a
 // fundamental that still moved more than 5 % at the last refinement, whose
 // current rises anywhere to more than 3 times the base's, or whose Les is
-// more than 3 times the winding's DC inductance (over its ground: both with
-// a metal one's images). No coil the solver accepts
-// comes near (at most 1.8 and 2.1 times, on a coil a hundred times wider
-// than long, high above the ground); a top load in or against the winding,
-// joined to its top beside turns far below it in potential, does.
+// more than 3 times the winding's DC inductance (both over its ground, with
+// a metal one's images). No coil the solver accepts comes near (at most 1.8
+// and 2.1 times, on a coil a hundred times wider than long, high above the
+// ground); a top load in or against the winding, joined to its top beside
+// turns far below it in potential, does.
 std::string ImplausibleSolution(const Scene& scene, const Converged& converged);
 
 }  // namespace vk::coil
