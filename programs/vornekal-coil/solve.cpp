@@ -67,6 +67,7 @@ SecondaryResult Secondary(const Scene& scene, const Converged& c) {
     s.voltage.push_back(m.voltage(i));
   }
   s.current = NodeCurrents(m);
+  if (scene.form.Present()) s.form = FormResult{scene.form.permittivity, scene.form.wall};
   return s;
 }
 
@@ -133,7 +134,8 @@ Results Solve(const Setup& setup) {
 
   if (const TopLoad& top = setup.scene.top_load; top.kind != TopLoad::Kind::kNone) {
     // The same winding on the same base, bare: the reference of the shift.
-    const Scene bare{setup.scene.winding, {}, setup.scene.ceiling};
+    Scene bare = setup.scene;
+    bare.top_load = {};
     const double bare_frequency = SolveConverged(bare, 1).resonance.modes[0].frequency;
     TopLoadResult t;
     t.kind = top.kind == TopLoad::Kind::kSphere ? "sphere" : "toroid";
