@@ -80,7 +80,7 @@ TEST(DielectricTest, CoatedSphereInFreeSpace) {
     AddCoated(s, 0.0, 0, kCount, set, shell);
     const double exact =
         4 * kPi * kEpsilon0 / ((1 / s.a - 1 / s.c) + (1 / s.c - 1 / s.b) / s.eps + 1 / s.b);
-    EXPECT_NEAR(MaxwellCapacitance(set, 1, shell, false)(0, 0), exact, 1e-5 * exact) << s.eps;
+    EXPECT_NEAR(MaxwellCapacitance(set, 1, shell, false)(0, 0), exact, 2e-6 * exact) << s.eps;
 
     const ChargeSolver solver(DielectricMatrix(set.panels, shell, false));
     const Eigen::VectorXd q = solver.Charges(Eigen::VectorXd::Ones(kCount));
