@@ -42,13 +42,6 @@ struct FieldIntegrand {
   }
 };
 
-double Rule(const FieldIntegrand& f, double t0, double t1, int points) {
-  const QuadratureRule& rule = GaussLegendre(points);
-  double sum = 0;
-  for (int k = 0; k < points; ++k) sum += rule.weights[k] * f(t0 + (t1 - t0) * rule.nodes[k]);
-  return sum * (t1 - t0);
-}
-
 // A field falls off as the inverse square of the distance, a step steeper
 // than the potential: its Gauss rule on a piece whose middle lies d from
 // the point converges as (rho + sqrt(rho^2 + 1))^(-2n), rho = 2 d / length.
@@ -61,40 +54,26 @@ int FieldPoints(double ratio) {
   return 0;
 }
 
-double Adaptive(const FieldIntegrand& f, double t0, double t1, int depth) {
-  const double length = f.panel.Length() * (t1 - t0);
-  const RzPoint mid = f.panel.At(0.5 * (t0 + t1));
-  const double ratio = std::hypot(mid.r - f.at.r, mid.z - f.at.z) / length;
-  const int points = FieldPoints(ratio);
-  if (points > 0) return Rule(f, t0, t1, points);
-  if (depth > 40) return Rule(f, t0, t1, 8);
-  const double half = 0.5 * (t0 + t1);
-  return Adaptive(f, t0, half, depth + 1) + Adaptive(f, half, t1, depth + 1);
-}
-
 // The panel's own middle. Along a straight panel the normal field of its
 // charge has only the ring's logarithm (its other terms vanish on the
 // line); along an arc it has besides a part odd about the middle, as 1 /
 // (t - 1/2), whose halves cancel in the principal value, and the arc's
-// curvature's bounded part. Both halves taken by t = 1/2 +- tau^3 / 2 in
-// pairs, which leaves tau^2 ln tau for the rule and cancels the odd part
-// pair by pair.
-double SelfIntegral(const FieldIntegrand& f) {
-  const QuadratureRule& rule = GaussLegendre(24);
-  double sum = 0;
-  for (int k = 0; k < 24; ++k) {
-    const double tau = rule.nodes[k];
-    const double s = 0.5 * tau * tau * tau;
-    sum += rule.weights[k] * 1.5 * tau * tau * (f(0.5 - s) + f(0.5 + s));
-  }
-  return sum;
-}
+// curvature's bounded part.
+constexpr int kSelfPoints = 24;
+// Halvings toward a point on the panel's edge, where a piece of 2^-40 of a
+// panel is far below any distance the solver meets.
+constexpr int kMostHalvings = 40;
 
 }  // namespace
 
 double PanelNormalField(const Panel& panel, RzPoint at, RzPoint normal, bool own_middle) {
   const FieldIntegrand f{panel, at, normal};
-  return own_middle ? SelfIntegral(f) : Adaptive(f, 0.0, 1.0, 0);
+  if (own_middle) return MiddleSingularIntegral(f, kSelfPoints);
+  auto points = [&](double t0, double t1) {
+    const RzPoint mid = panel.At(0.5 * (t0 + t1));
+    return FieldPoints(std::hypot(mid.r - at.r, mid.z - at.z) / (panel.Length() * (t1 - t0)));
+  };
+  return AdaptiveGaussIntegral(f, points, 0.0, 1.0, kMostHalvings, 8);
 }
 
 }  // namespace vk::coil
