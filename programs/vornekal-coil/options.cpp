@@ -26,7 +26,7 @@ const Option kOptions[] = {
     {"Secondary", "--base-height", &Flags::base_height, Kind::kLength, "LENGTH",
      "Height of the winding's bottom above the ground plane", true},
     {"Secondary", "--form-permittivity", &Flags::form_permittivity, Kind::kCount, "X",
-     "The form's relative permittivity, 1 or more (PVC about 3.2), a dielectric tube in the "
+     "The form's relative permittivity, 1 to 100 (PVC about 3.2), a dielectric tube in the "
      "solution; with --form-wall"},
     {"Secondary", "--form-wall", &Flags::form_wall, Kind::kLength, "LENGTH",
      "The form's wall thickness"},

@@ -92,7 +92,7 @@ Scene ReadScene(const Flags& f, bool& gap) {
     Need(!f.form_wall.empty(), "--form-wall", "with --form-permittivity");
     Need(!f.form_permittivity.empty(), "--form-permittivity", "with --form-wall");
     s.form.permittivity =
-        ParseCount("--form-permittivity", f.form_permittivity, {1.0, 1000.0, false});
+        ParseCount("--form-permittivity", f.form_permittivity, {1.0, 100.0, false});
     s.form.wall = ParseQuantity("--form-wall", f.form_wall, Dimension::kLength, {0.0, kSize.max});
     s.form.outer_radius = 0.5 * form;
   }

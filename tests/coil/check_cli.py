@@ -197,6 +197,8 @@ WORDS = [
     # thinner than the form's radius, each with the other, in open space.
     (COIL + ["--form-permittivity", "0.5", "--form-wall", "3mm"],
      ["--form-permittivity: '0.5' is out of range: give at least 1"]),
+    (COIL + ["--form-permittivity", "200", "--form-wall", "3mm"],
+     ["--form-permittivity: '200' is out of range"]),
     (COIL + ["--form-permittivity", "plastic", "--form-wall", "3mm"],
      ["--form-permittivity: 'plastic' is not a plain number"]),
     (COIL + ["--form-permittivity", "3.2F", "--form-wall", "3mm"],
