@@ -25,6 +25,11 @@ const Option kOptions[] = {
      "adds this in place of --wire"},
     {"Secondary", "--base-height", &Flags::base_height, Kind::kLength, "LENGTH",
      "Height of the winding's bottom above the ground plane", true},
+    {"Secondary", "--form-permittivity", &Flags::form_permittivity, Kind::kCount, "X",
+     "The form's relative permittivity, 1 to 100 (PVC about 3.2), a dielectric tube in the "
+     "solution; with --form-wall"},
+    {"Secondary", "--form-wall", &Flags::form_wall, Kind::kLength, "LENGTH",
+     "The form's wall thickness"},
     {"Top load", "--toroid", &Flags::toroid, Kind::kTwoLengths, "OUTERxTUBE",
      "A toroid: OUTERxTUBE diameters (90cmx30cm)"},
     {"Top load", "--toroid-height", &Flags::toroid_height, Kind::kLength, "LENGTH",

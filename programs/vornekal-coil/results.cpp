@@ -88,6 +88,11 @@ std::string Table(const Results& r) {
           Plain(s.convergence * 100, "%.3f") + " %)");
   Row(out, "Ground plane",
       r.ground == "metal" ? "metal sheet (image currents too)" : "earth (no image currents)");
+  if (s.form) {
+    Row(out, "Coil form (dielectric)",
+        "permittivity " + Plain(s.form->permittivity, "%g") + ", wall " +
+            Plain(s.form->wall_m * 1000, "%.4g mm"));
+  }
   if (r.ceiling_m > 0) Row(out, "Room", "grounded ceiling " + Plain(r.ceiling_m, "%.4g m") + " up");
   out += "\nTop load\n";
   Row(out, "Kind", r.top_load ? r.top_load->kind : "none");
@@ -158,6 +163,9 @@ std::string Json(const Results& r, const nlohmann::ordered_json& inputs) {
       {"convergence", s.convergence},
       {"converged", s.converged},
       {"profile", {{"height_m", s.height_m}, {"voltage", s.voltage}, {"current", s.current}}}};
+  if (s.form) {
+    j["secondary"]["form"] = {{"permittivity", s.form->permittivity}, {"wall_m", s.form->wall_m}};
+  }
   if (r.top_load) {
     const TopLoadResult& t = *r.top_load;
     j["top_load"] = {{"kind", t.kind},

@@ -8,6 +8,11 @@
 
 namespace vk::coil_cli {
 
+struct FormResult {
+  double permittivity = 1;  // relative
+  double wall_m = 0;
+};
+
 struct SecondaryResult {
   double frequency_hz = 0;
   std::vector<double> overtones_hz;
@@ -25,6 +30,7 @@ struct SecondaryResult {
   // the mean of the two segments beside it, and at the top the current into
   // the top load (0 for a bare coil).
   std::vector<double> current;
+  std::optional<FormResult> form;  // the coil form as a dielectric, where it is one
 };
 
 struct TopLoadResult {

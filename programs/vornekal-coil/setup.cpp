@@ -91,6 +91,16 @@ Scene ReadScene(const Flags& f, bool& gap) {
   } else if (!f.ground.empty() && f.ground != "earth") {
     throw BadValue("--ground: '" + f.ground + "' is not earth or metal");
   }
+  // The form, a tube inside the winding from its bottom to its top, at
+  // the form's own diameter.
+  if (!f.form_permittivity.empty() || !f.form_wall.empty()) {
+    Need(!f.form_wall.empty(), "--form-wall", "with --form-permittivity");
+    Need(!f.form_permittivity.empty(), "--form-permittivity", "with --form-wall");
+    s.form.permittivity =
+        ParseCount("--form-permittivity", f.form_permittivity, {1.0, 100.0, false});
+    s.form.wall = ParseQuantity("--form-wall", f.form_wall, Dimension::kLength, {0.0, kSize.max});
+    s.form.outer_radius = 0.5 * form;
+  }
   if (const GeometryProblem problem = FindGeometryProblem(s)) {
     throw BadValue(std::string(GeometryFlags(problem.part, s.top_load, gap)) + ": " +
                    problem.message);
@@ -249,6 +259,10 @@ const char* GeometryFlags(GeometryProblem::Part part, const TopLoad& top_load, b
       return "--length, --diameter";
     case GeometryProblem::Part::kCeiling:
       return "--ceiling";
+    case GeometryProblem::Part::kFormWall:
+      return "--form-wall, --diameter";
+    case GeometryProblem::Part::kFormRoom:
+      return "--form-permittivity, --ceiling";
     case GeometryProblem::Part::kTopLoad:
     case GeometryProblem::Part::kNone:
       break;

@@ -14,6 +14,7 @@ namespace vk::coil_cli {
 // Each flag's text, empty where it was not given.
 struct Flags {
   std::string turns, diameter, length, wire, insulated, base_height;
+  std::string form_permittivity, form_wall;
   std::string toroid, toroid_height, toroid_gap, sphere, sphere_height, sphere_gap;
   std::string ceiling, ground;
   std::string primary, primary_turns, primary_inner, primary_spacing, primary_conductor,

@@ -67,6 +67,7 @@ SecondaryResult Secondary(const Scene& scene, const Converged& c) {
     s.voltage.push_back(m.voltage(i));
   }
   s.current = NodeCurrents(m);
+  if (scene.form.Present()) s.form = FormResult{scene.form.permittivity, scene.form.wall};
   return s;
 }
 

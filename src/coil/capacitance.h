@@ -15,7 +15,13 @@ class ChargeSolver {
   // along the coil). The charges are P^-1 basis, and their share of unknown
   // k is weighted as its potential was: C = basis^T P^-1 basis, symmetric
   // but for the rounding of the collocation, which the mean takes out.
+  // A basis of fewer rows than the matrix leaves the last rows' right-hand
+  // side 0: a dielectric's interface rows (dielectric.h), whose bound
+  // charges weigh nothing in C.
   Eigen::MatrixXd Capacitance(const Eigen::MatrixXd& basis) const;
+
+  // Every unknown's charge (C) for each column of the basis, padded so.
+  Eigen::MatrixXd Charges(const Eigen::MatrixXd& basis) const;
 
  private:
   Eigen::PartialPivLU<Eigen::MatrixXd> lu_;

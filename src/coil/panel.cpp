@@ -32,6 +32,13 @@ RzPoint Panel::At(double t) const {
   return {a_.r + radius_ * std::cos(angle), a_.z + radius_ * std::sin(angle)};
 }
 
+RzPoint Panel::Normal(double t) const {
+  if (!arc_) return {(b_.z - a_.z) / length_, -(b_.r - a_.r) / length_};
+  const double angle = a0_ + t * (a1_ - a0_);
+  const double turning = a1_ > a0_ ? 1.0 : -1.0;  // counterclockwise about the centre
+  return {turning * std::cos(angle), turning * std::sin(angle)};
+}
+
 // 2 pi times the integral of r along the panel: the mean radius times the
 // length for a line; R (rc (a1 - a0) + R (sin a1 - sin a0)) for an arc.
 double Panel::Area() const {

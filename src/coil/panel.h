@@ -27,6 +27,10 @@ class Panel {
   double Speed(double /*t*/) const { return length_; }
   double Length() const { return length_; }
   RzPoint Middle() const { return At(0.5); }
+  // The unit normal at t: the tangent turned a quarter clockwise, (dz, -dr)
+  // along the way from t = 0 to 1, so that a curve running counterclockwise
+  // about a region of the half-plane has it pointing out.
+  RzPoint Normal(double t) const;
   // The area of the surface the panel sweeps about the axis.
   double Area() const;
 

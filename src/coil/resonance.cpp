@@ -8,6 +8,7 @@
 
 #include "coil/capacitance.h"
 #include "coil/constants.h"
+#include "coil/dielectric.h"
 #include "coil/ring_charge.h"
 
 namespace vk::coil {
@@ -68,12 +69,12 @@ Eigen::MatrixXd SegmentBasis(const Scene& scene, const PanelSet& set, int segmen
 
 Eigen::MatrixXd SegmentCapacitances(const Scene& scene, const Discretisation& d) {
   const PanelSet set = ScenePanels(scene, d.level, CoilPanels(d));
-  const ChargeSolver solver(PotentialMatrix(set.panels, true, scene.ceiling));
-  return solver.Capacitance(SegmentBasis(scene, set, d.segments));
+  return SceneChargeSolver(scene, set).Capacitance(SegmentBasis(scene, set, d.segments));
 }
 
 int PanelCount(const Scene& scene, const Discretisation& d) {
-  return static_cast<int>(ScenePanels(scene, d.level, CoilPanels(d)).panels.size());
+  return static_cast<int>(ScenePanels(scene, d.level, CoilPanels(d)).panels.size()) +
+         FormPanelCount(scene, CoilPanels(d));
 }
 
 namespace {
@@ -87,7 +88,7 @@ Resonance SolveWith(const Scene& scene, const Discretisation& d, int count,
                     const Eigen::MatrixXd& l) {
   const int n = d.segments;
   const PanelSet set = ScenePanels(scene, d.level, CoilPanels(d));
-  const ChargeSolver solver(PotentialMatrix(set.panels, true, scene.ceiling));
+  const ChargeSolver solver = SceneChargeSolver(scene, set);
   const bool top = scene.top_load.kind != TopLoad::Kind::kNone;
   // The nodes' hats; the top load alone at 1 V in a column of its own, its
   // row its share of a mode's charge, its diagonal the grounded-winding

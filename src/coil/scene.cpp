@@ -98,6 +98,16 @@ GeometryProblem FindGeometryProblem(const Scene& scene) {
                   (t.kind == TopLoad::Kind::kNone ? "winding's top" : "top load's highest point")};
     }
   }
+  if (const Form& form = scene.form; form.Present()) {
+    if (form.wall >= form.outer_radius) {
+      return {Part::kFormWall, "the form's wall of " + Metres(form.wall) +
+                                   " is not thinner than its radius of " +
+                                   Metres(form.outer_radius)};
+    }
+    if (scene.ceiling > 0) {
+      return {Part::kFormRoom, "a dielectric form is solved in open space, without a ceiling"};
+    }
+  }
   return {};
 }
 

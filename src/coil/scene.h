@@ -17,11 +17,21 @@ struct TopLoad {
   double height = 0;          // of the centre (plane) above the ground
 };
 
+// The coil form as a dielectric: a tube inside the winding, which sits on
+// it, from the winding's bottom to its top (dielectric.h).
+struct Form {
+  double permittivity = 1;  // relative
+  double wall = 0;          // m, its thickness; 0: no form in the solution
+  double outer_radius = 0;  // m: the winding's radius less the wire's (or its insulation's)
+  bool Present() const { return wall > 0; }
+};
+
 struct Scene {
   Winding winding;
   TopLoad top_load;
   double ceiling = 0;              // m, a grounded plane this high over the ground; 0: none
   Ground ground = Ground::kEarth;  // what the ground plane is to the currents
+  Form form;
 };
 
 // What is wrong with the geometry for the solver, in a sentence, and which
@@ -35,9 +45,22 @@ struct Scene {
 // joined to the top beside turns far below it in potential, makes no
 // coil's resonance. A ceiling must be above everything (the winding's top,
 // the top load's highest point), the message giving the height it must
-// exceed. Every refusal of a geometry is made here.
+// exceed. A form's wall must be thinner than its radius, and the form
+// stands in open space: with a ceiling it is refused. Every refusal of a
+// geometry is made here.
 struct GeometryProblem {
-  enum class Part { kNone, kBase, kTurns, kPitch, kWire, kShape, kTopLoad, kCeiling };
+  enum class Part {
+    kNone,
+    kBase,
+    kTurns,
+    kPitch,
+    kWire,
+    kShape,
+    kTopLoad,
+    kCeiling,
+    kFormWall,
+    kFormRoom
+  };
   Part part = Part::kNone;
   std::string message;
   explicit operator bool() const { return part != Part::kNone; }

@@ -200,6 +200,24 @@ WORDS = [
      ["--ground: given twice ('metal' and 'earth')"]),
     (COIL + ["--ground", ""], ["--ground: the value is missing: give --ground KIND"]),
     (COIL + ["--ground="], ["--ground: the value is missing"]),
+    # The form: a plain permittivity of 1 or more, a wall that is a length
+    # thinner than the form's radius, each with the other, in open space.
+    (COIL + ["--form-permittivity", "0.5", "--form-wall", "3mm"],
+     ["--form-permittivity: '0.5' is out of range: give at least 1"]),
+    (COIL + ["--form-permittivity", "200", "--form-wall", "3mm"],
+     ["--form-permittivity: '200' is out of range"]),
+    (COIL + ["--form-permittivity", "plastic", "--form-wall", "3mm"],
+     ["--form-permittivity: 'plastic' is not a plain number"]),
+    (COIL + ["--form-permittivity", "3.2F", "--form-wall", "3mm"],
+     ["--form-permittivity: '3.2F' is not a plain number"]),
+    (COIL + ["--form-permittivity", "3.2", "--form-wall", "3"], ["--form-wall: '3' has no unit"]),
+    (COIL + ["--form-permittivity", "3.2", "--form-wall", "-3mm"], ["--form-wall:", "out of range"]),
+    (COIL + ["--form-permittivity", "3.2", "--form-wall", "30cm"],
+     ["--form-wall, --diameter: the form's wall of 0.3 m is not thinner than its radius of 0.29 m"]),
+    (COIL + ["--form-wall", "3mm"], ["--form-permittivity is needed with --form-wall"]),
+    (COIL + ["--form-permittivity", "3.2"], ["--form-wall is needed with --form-permittivity"]),
+    (COIL + ["--form-permittivity", "3.2", "--form-wall", "3mm", "--ceiling", "3m"],
+     ["--form-permittivity, --ceiling:", "open space"]),
 ]
 
 # Design files for --from that are refused: (the file's text, what the
@@ -298,7 +316,8 @@ def design_faults(binary, tmp):
               NST +
               ["--bank-unit", "0.15uF", "--bank-unit-voltage", "2kV", "--safety-factor", "2.5"])
     cone = (COIL + ["--insulated-wire", "2.1mm", "--sphere", "50cm", "--sphere-gap", "25cm"] +
-            replaced(PRIMARY, "--primary", "cone") + ["--primary-angle", "30deg", "--tap", "7.5"])
+            replaced(PRIMARY, "--primary", "cone") + ["--primary-angle", "30deg", "--tap", "7.5"] +
+            ["--form-permittivity", "3.2", "--form-wall", "3mm"])
     for args in [spiral, cone]:
         what = " ".join(args)
         written = run(binary, args + ["--json"])
@@ -336,6 +355,12 @@ def design_faults(binary, tmp):
             failures.append(f"inputs.{key} is {got}, not {value}")
     cone_inputs = json.loads(run(binary, cone + ["--json"]).stdout).get("inputs", {})
     angle = cone_inputs.get("primary_angle_rad")
+    for key, value in [("form_permittivity", 3.2), ("form_wall_m", 0.003)]:
+        if cone_inputs.get(key) != value:
+            failures.append(f"inputs.{key} is {cone_inputs.get(key)}, not {value}")
+    form = json.loads(run(binary, cone + ["--json"]).stdout).get("secondary", {}).get("form")
+    if form != {"permittivity": 3.2, "wall_m": 0.003}:
+        failures.append(f"secondary.form is {form}, not the form's permittivity and wall")
     if cone_inputs.get("sphere_gap_m") != 0.25:
         failures.append(f"inputs.sphere_gap_m is {cone_inputs.get('sphere_gap_m')}, not 0.25")
     if angle is None or abs(angle - math.pi / 6) > 1e-12:

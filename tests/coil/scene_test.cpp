@@ -96,6 +96,26 @@ TEST(SceneTest, WindingProblemsNameTheirPart) {
   }
 }
 
+// A form's wall thinner than its radius, in open space.
+TEST(SceneTest, FormProblemsNameTheirPart) {
+  struct Case {
+    Form form;
+    double ceiling;
+    Part part;
+  };
+  const Case cases[] = {
+      {{3.2, 0.003, 0.29}, 0, Part::kNone},     {{3.2, 0.2899, 0.29}, 0, Part::kNone},
+      {{3.2, 0.29, 0.29}, 0, Part::kFormWall},  {{3.2, 0.5, 0.29}, 0, Part::kFormWall},
+      {{3.2, 0.003, 0.29}, 3, Part::kFormRoom}, {{1, 0, 0.29}, 3, Part::kNone},
+  };
+  for (const Case& c : cases) {
+    Scene s = Coil();
+    s.form = c.form;
+    s.ceiling = c.ceiling;
+    EXPECT_EQ(FindGeometryProblem(s).part, c.part) << c.form.wall << " " << c.ceiling;
+  }
+}
+
 // A double beyond int's range converted to int is undefined, and GCC's
 // sanitizer leaves such conversions out: the counts are checked first.
 TEST(SceneTest, CountsOutOfRangeAreRefusedNotConverted) {
