@@ -32,11 +32,14 @@ Along AlongBand(const Winding& w, const Panel& panel, int segments) {
 }
 
 // The potential along the band when node k (1..N) is at 1 V: the hat
-// between nodes k-1 and k+1; the top node holds the top load too.
+// between nodes k-1 and k+1; the top node holds the top load too. The
+// room's grounded bodies stay at 0 V in every column, in this basis and
+// the others.
 Eigen::MatrixXd NodeBasis(const Scene& scene, const PanelSet& set, int segments) {
   Eigen::MatrixXd basis = Eigen::MatrixXd::Zero(static_cast<int>(set.panels.size()), segments);
   for (int i = 0; i < basis.rows(); ++i) {
-    if (set.body[i] != 0) {
+    if (set.body[i] == kGroundedBody) continue;
+    if (set.body[i] == kTopLoadBody) {
       basis(i, segments - 1) = 1.0;
       continue;
     }
@@ -55,7 +58,8 @@ Eigen::MatrixXd SegmentBasis(const Scene& scene, const PanelSet& set, int segmen
   Eigen::MatrixXd basis =
       Eigen::MatrixXd::Zero(static_cast<int>(set.panels.size()), segments + (top ? 1 : 0));
   for (int i = 0; i < basis.rows(); ++i) {
-    if (set.body[i] != 0) {
+    if (set.body[i] == kGroundedBody) continue;
+    if (set.body[i] == kTopLoadBody) {
       basis(i, segments) = 1.0;
       continue;
     }
@@ -68,7 +72,7 @@ Eigen::MatrixXd SegmentBasis(const Scene& scene, const PanelSet& set, int segmen
 
 Eigen::MatrixXd SegmentCapacitances(const Scene& scene, const Discretisation& d) {
   const PanelSet set = ScenePanels(scene, d.level, CoilPanels(d));
-  const ChargeSolver solver(PotentialMatrix(set.panels, true, scene.ceiling));
+  const ChargeSolver solver(PotentialMatrix(set.panels, true, scene.room.ceiling));
   return solver.Capacitance(SegmentBasis(scene, set, d.segments));
 }
 
@@ -87,7 +91,7 @@ Resonance SolveWith(const Scene& scene, const Discretisation& d, int count,
                     const Eigen::MatrixXd& l) {
   const int n = d.segments;
   const PanelSet set = ScenePanels(scene, d.level, CoilPanels(d));
-  const ChargeSolver solver(PotentialMatrix(set.panels, true, scene.ceiling));
+  const ChargeSolver solver(PotentialMatrix(set.panels, true, scene.room.ceiling));
   const bool top = scene.top_load.kind != TopLoad::Kind::kNone;
   // The nodes' hats; the top load alone at 1 V in a column of its own, its
   // row its share of a mode's charge, its diagonal the grounded-winding
@@ -98,7 +102,8 @@ Resonance SolveWith(const Scene& scene, const Discretisation& d, int count,
       Eigen::MatrixXd::Zero(static_cast<int>(set.panels.size()), base_column + 1);
   basis.leftCols(n) = NodeBasis(scene, set, n);
   for (int i = 0; i < basis.rows(); ++i) {
-    if (set.body[i] == 1) {
+    if (set.body[i] == kGroundedBody) continue;
+    if (set.body[i] == kTopLoadBody) {
       if (top) basis(i, n) = 1.0;
       continue;
     }

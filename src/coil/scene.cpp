@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace vk::coil {
 
@@ -79,35 +81,155 @@ GeometryProblem TopLoadProblem(const TopLoad& t, const Winding& w) {
   return {};
 }
 
+// A body's generating circle in the (r, z) half-plane: a sphere's about the
+// axis, a torus's tube.
+struct Circle {
+  RzPoint centre;
+  double radius;
+};
+
+std::optional<Circle> TopLoadCircle(const TopLoad& t) {
+  if (t.kind == TopLoad::Kind::kSphere) return Circle{{0.0, t.height}, 0.5 * t.outer_diameter};
+  if (t.kind == TopLoad::Kind::kToroid) {
+    const double tube = 0.5 * t.tube_diameter;
+    return Circle{{0.5 * t.outer_diameter - tube, t.height}, tube};
+  }
+  return std::nullopt;
+}
+
+Circle RailCircle(const StrikeRail& rail) {
+  return {{0.5 * rail.diameter, rail.height}, 0.5 * rail.tube_diameter};
+}
+
+// The primary's turns as the rings the solution holds: each ring of
+// PrimaryRings a whole one, a last part turn too (an axisymmetric conductor
+// cannot hold part of a ring).
+std::vector<Circle> PrimaryCircles(const Room& room) {
+  std::vector<Circle> out;
+  if (!room.primary) return out;
+  for (const Ring& ring : PrimaryRings(*room.primary, room.primary->turns)) {
+    out.push_back({{ring.radius, ring.z}, 0.5 * room.primary->conductor_diameter});
+  }
+  return out;
+}
+
+bool Overlap(const Circle& a, const Circle& b) {
+  return std::hypot(a.centre.r - b.centre.r, a.centre.z - b.centre.z) <= a.radius + b.radius;
+}
+
+// The highest point of the winding and its top load, and what it is.
+struct Highest {
+  double z;
+  const char* what;
+};
+Highest HighestPoint(const Scene& scene) {
+  const std::optional<Circle> top = TopLoadCircle(scene.top_load);
+  if (!top) return {scene.winding.Top(), "winding's top"};
+  return {std::max(scene.winding.Top(), top->centre.z + top->radius), "top load's highest point"};
+}
+
+GeometryProblem WallProblem(const Scene& scene) {
+  const Room& room = scene.room;
+  if (room.wall_diameter <= 0) return {};
+  const Highest highest = HighestPoint(scene);
+  if (room.ceiling <= 0 && room.wall_height <= highest.z) {
+    return {Part::kWallHeight, "the wall's top at " + Metres(room.wall_height) + " must be above " +
+                                   Metres(highest.z) + ", the " + highest.what};
+  }
+  const double r = 0.5 * room.wall_diameter;
+  const std::string wall = "the wall, " + Metres(r) + " from the axis,";
+  const Winding& w = scene.winding;
+  if (r <= w.radius + w.wire_radius) return {Part::kWall, wall + " cuts or touches the winding"};
+  auto cuts = [&](const Circle& c) {
+    return DistanceToBand(c.centre, r, 0.0, room.WallTop()) <= c.radius;
+  };
+  if (const std::optional<Circle> top = TopLoadCircle(scene.top_load); top && cuts(*top)) {
+    return {Part::kWall, wall + " cuts or touches the top load"};
+  }
+  for (const Circle& ring : PrimaryCircles(room)) {
+    if (cuts(ring)) return {Part::kWall, wall + " cuts or touches the primary"};
+  }
+  return {};
+}
+
+GeometryProblem StrikeRailProblem(const Scene& scene) {
+  const Room& room = scene.room;
+  const StrikeRail& rail = room.strike_rail;
+  if (rail.diameter <= 0) return {};
+  if (rail.tube_diameter >= rail.diameter) {
+    return {Part::kStrikeRail, "the strike rail's tube is not smaller than its diameter"};
+  }
+  const Circle c = RailCircle(rail);
+  auto problem = [](const std::string& what) {
+    return GeometryProblem{Part::kStrikeRail, "the strike rail cuts or touches " + what};
+  };
+  if (c.centre.z - c.radius <= 0) return problem("the ground plane");
+  if (room.ceiling > 0 && c.centre.z + c.radius >= room.ceiling) return problem("the ceiling");
+  if (room.wall_diameter > 0 &&
+      DistanceToBand(c.centre, 0.5 * room.wall_diameter, 0.0, room.WallTop()) <= c.radius) {
+    return problem("the wall");
+  }
+  const Winding& w = scene.winding;
+  if (DistanceToBand(c.centre, w.radius, w.bottom, w.Top()) <= c.radius + w.wire_radius) {
+    return problem("the winding");
+  }
+  if (const std::optional<Circle> top = TopLoadCircle(scene.top_load); top && Overlap(c, *top)) {
+    return problem("the top load");
+  }
+  for (const Circle& ring : PrimaryCircles(room)) {
+    if (Overlap(c, ring)) return problem("the primary");
+  }
+  return {};
+}
+
 }  // namespace
 
 GeometryProblem FindGeometryProblem(const Scene& scene) {
   if (GeometryProblem problem = WindingProblem(scene.winding)) return problem;
   if (GeometryProblem problem = TopLoadProblem(scene.top_load, scene.winding)) return problem;
-  if (scene.ceiling > 0) {
-    const TopLoad& t = scene.top_load;
-    const double radius =
-        0.5 * (t.kind == TopLoad::Kind::kToroid ? t.tube_diameter : t.outer_diameter);
-    const double highest = t.kind == TopLoad::Kind::kNone
-                               ? scene.winding.Top()
-                               : std::max(scene.winding.Top(), t.height + radius);
-    if (scene.ceiling <= highest) {
-      return {Part::kCeiling,
-              "the ceiling at " + Metres(scene.ceiling) + " must be above " + Metres(highest) +
-                  ", the " +
-                  (t.kind == TopLoad::Kind::kNone ? "winding's top" : "top load's highest point")};
+  if (const double ceiling = scene.room.ceiling; ceiling > 0) {
+    const Highest highest = HighestPoint(scene);
+    if (ceiling <= highest.z) {
+      return {Part::kCeiling, "the ceiling at " + Metres(ceiling) + " must be above " +
+                                  Metres(highest.z) + ", the " + highest.what};
     }
   }
+  if (GeometryProblem problem = WallProblem(scene)) return problem;
+  if (GeometryProblem problem = StrikeRailProblem(scene)) return problem;
   return {};
 }
 
 PanelSet TopLoadPanels(const TopLoad& t, int level) {
   PanelSet set;
   if (t.kind == TopLoad::Kind::kSphere) {
-    set.Add(SpherePanels(0.5 * t.outer_diameter, t.height, 16 * level), 1);
+    set.Add(SpherePanels(0.5 * t.outer_diameter, t.height, 16 * level), kTopLoadBody);
   } else if (t.kind == TopLoad::Kind::kToroid) {
     const double tube = 0.5 * t.tube_diameter;
-    set.Add(TorusPanels(0.5 * t.outer_diameter - tube, tube, t.height, 24 * level), 1);
+    set.Add(TorusPanels(0.5 * t.outer_diameter - tube, tube, t.height, 24 * level), kTopLoadBody);
+  }
+  return set;
+}
+
+// The wall's panels finer toward both its ends by the cosine: toward an
+// open top, where its charge crowds as toward any open edge; along the
+// ceiling's corner, where it falls to nothing, they cost a few panels.
+// The primary's turns are thin beside their distance from anything but
+// each other: their charge is nearly even round the tube, and two arcs
+// a turn hold it at the coarsest level.
+PanelSet RoomPanels(const Room& room, int level, bool with_rings) {
+  PanelSet set;
+  if (room.wall_diameter > 0) {
+    set.Add(
+        BandPanels(0.5 * room.wall_diameter, 0.0, room.WallTop(), 12 * level, BandSpacing::kCosine),
+        kGroundedBody);
+  }
+  if (!with_rings) return set;
+  for (const Circle& ring : PrimaryCircles(room)) {
+    set.Add(TorusPanels(ring.centre.r, ring.radius, ring.centre.z, 2 * level), kGroundedBody);
+  }
+  if (room.strike_rail.diameter > 0) {
+    const Circle c = RailCircle(room.strike_rail);
+    set.Add(TorusPanels(c.centre.r, c.radius, c.centre.z, 8 * level), kGroundedBody);
   }
   return set;
 }
@@ -119,9 +241,9 @@ PanelSet ScenePanels(const Scene& scene, int level, int coil_panels) {
   // spacing, accurate with few panels; the finer levels take the even
   // middle, whose many panels cost little more than few.
   const BandSpacing spacing = level > 1 ? BandSpacing::kEvenMiddle : BandSpacing::kCosine;
-  set.Add(BandPanels(w.radius, w.bottom, w.Top(), coil_panels, spacing), 0);
-  const PanelSet top = TopLoadPanels(scene.top_load, level);
-  set.Add(top.panels, 1);
+  set.Add(BandPanels(w.radius, w.bottom, w.Top(), coil_panels, spacing), kBandBody);
+  set.Add(TopLoadPanels(scene.top_load, level).panels, kTopLoadBody);
+  set.Add(RoomPanels(scene.room, level).panels, kGroundedBody);
   return set;
 }
 

@@ -1,9 +1,12 @@
-// What stands on the ground plane: the secondary's winding and its top load.
+// What stands on the ground plane: the secondary's winding and its top load,
+// in a room of grounded conductors.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "coil/panel.h"
+#include "coil/primary.h"
 #include "coil/winding.h"
 
 namespace vk::coil {
@@ -16,10 +19,34 @@ struct TopLoad {
   double height = 0;          // of the centre (plane) above the ground
 };
 
+// A grounded ring about the axis: a torus of the tube's diameter.
+struct StrikeRail {
+  double diameter = 0;       // m, to the tube's centre; 0: none
+  double tube_diameter = 0;  // m
+  double height = 0;         // m, of its centre plane above the ground
+};
+
+// The grounded, perfectly conducting surroundings, each about the coil's
+// axis, in the same solution as the winding and its top load.
+struct Room {
+  double ceiling = 0;  // m, a grounded plane this high over the ground; 0: none
+  // m, a cylinder from the ground up to the ceiling, or to wall_height where
+  // there is none; 0: none.
+  double wall_diameter = 0;
+  double wall_height = 0;
+  StrikeRail strike_rail;
+  // Its turns as grounded rings: the primary's conductor, which the
+  // secondary's field charges whatever its own potential does at RF (its
+  // tank holds it near the ground's).
+  std::optional<Primary> primary;
+  // The wall's top: the ceiling, or its own height.
+  double WallTop() const { return ceiling > 0 ? ceiling : wall_height; }
+};
+
 struct Scene {
   Winding winding;
   TopLoad top_load;
-  double ceiling = 0;  // m, a grounded plane this high over the ground; 0: none
+  Room room;
 };
 
 // What is wrong with the geometry for the solver, in a sentence, and which
@@ -33,18 +60,44 @@ struct Scene {
 // joined to the top beside turns far below it in potential, makes no
 // coil's resonance. A ceiling must be above everything (the winding's top,
 // the top load's highest point), the message giving the height it must
-// exceed. Every refusal of a geometry is made here.
+// exceed. A wall must reach above the same, and clear the winding, the top
+// load, the primary's turns and the strike rail; the strike rail must clear
+// the ground, the ceiling, the wall, the winding, the top load and the
+// primary. Every refusal of a geometry is made here.
 struct GeometryProblem {
-  enum class Part { kNone, kBase, kTurns, kPitch, kWire, kShape, kTopLoad, kCeiling };
+  enum class Part {
+    kNone,
+    kBase,
+    kTurns,
+    kPitch,
+    kWire,
+    kShape,
+    kTopLoad,
+    kCeiling,
+    kWall,
+    kWallHeight,
+    kStrikeRail
+  };
   Part part = Part::kNone;
   std::string message;
   explicit operator bool() const { return part != Part::kNone; }
 };
 GeometryProblem FindGeometryProblem(const Scene& scene);
 
-// The panels: the winding's band (tag 0) and the top load's (tag 1), with
-// `level` times the coarsest counts on each; coil_panels on the band.
+// The tags of the panels' bodies: every grounded one shares kGroundedBody.
+inline constexpr int kBandBody = 0;
+inline constexpr int kTopLoadBody = 1;
+inline constexpr int kGroundedBody = 2;
+
+// The panels: the winding's band (kBandBody), the top load's (kTopLoadBody)
+// and the room's grounded bodies (kGroundedBody: the wall, the primary's
+// turns, the strike rail), with `level` times the coarsest counts on each;
+// coil_panels on the band.
 PanelSet ScenePanels(const Scene& scene, int level, int coil_panels);
 PanelSet TopLoadPanels(const TopLoad& top_load, int level);
+// The room's grounded bodies alone; with_rings false leaves out the
+// primary's turns and the strike rail (the top load alone in its room:
+// ground, ceiling and wall).
+PanelSet RoomPanels(const Room& room, int level, bool with_rings = true);
 
 }  // namespace vk::coil

@@ -140,11 +140,11 @@ TEST(ResonanceTest, CeilingLowersTheFundamental) {
   for (int s = 0; s < 2; ++s) {
     Scene room = scenes[s];
     const double open = Fundamental(room);
-    room.ceiling = 1000;
+    room.room.ceiling = 1000;
     EXPECT_NEAR(Fundamental(room), open, 1e-6 * open) << s;
-    room.ceiling = 3;
+    room.room.ceiling = 3;
     const double at_3m = Fundamental(room);
-    room.ceiling = 2.5;
+    room.room.ceiling = 2.5;
     const double at_2_5m = Fundamental(room);
     drop_at_3m[s] = 1 - at_3m / open;
     EXPECT_GT(drop_at_3m[s], 0.01) << s;
