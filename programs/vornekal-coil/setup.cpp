@@ -97,7 +97,7 @@ Room ReadRoom(const Flags& f) {
     if (!f.wall_height.empty()) throw BadValue("--wall-height: there is no --wall-diameter");
   } else {
     room.wall_diameter =
-        ParseQuantity("--wall-diameter", f.wall_diameter, Dimension::kLength, {0.0, 1000.0, false});
+        ParseQuantity("--wall-diameter", f.wall_diameter, Dimension::kLength, {0.0, 1000.0});
     if (!f.wall_height.empty() && room.ceiling > 0) {
       throw BadValue("--wall-height, --ceiling: the wall reaches the ceiling; give one");
     }

@@ -146,8 +146,17 @@ GeometryProblem WallProblem(const Scene& scene) {
   if (const std::optional<Circle> top = TopLoadCircle(scene.top_load); top && cuts(*top)) {
     return {Part::kWall, wall + " cuts or touches the top load"};
   }
+  // The primary is one conductor from its first turn to its last: a wall
+  // that passes between two turns cuts it too.
+  double inner = INFINITY, outer = 0;
+  bool through = false;
   for (const Circle& ring : PrimaryCircles(room)) {
-    if (cuts(ring)) return {Part::kWall, wall + " cuts or touches the primary"};
+    inner = std::min(inner, ring.centre.r - ring.radius);
+    outer = std::max(outer, ring.centre.r + ring.radius);
+    through = through || cuts(ring);
+  }
+  if (through || (inner <= r && r <= outer)) {
+    return {Part::kWall, wall + " cuts or touches the primary"};
   }
   return {};
 }

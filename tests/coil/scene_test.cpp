@@ -96,6 +96,52 @@ TEST(SceneTest, WindingProblemsNameTheirPart) {
   }
 }
 
+// The room's grounded bodies clear what they stand about, and a wall
+// reaches above the coil: each refusal names its part. The example's
+// primary's turns reach 0.58 m from the axis, 10 cm up.
+TEST(SceneTest, RoomBodiesClearTheCoilAndEachOther) {
+  const Primary primary{Primary::Kind::kSpiral, 12, 0.35, 0.02, 0.00635, 0.1, 0};
+  const TopLoad toroid = Toroid(0.9, 0.3, 1.95);  // 0.45 m out, 2.1 m up
+  struct Case {
+    const char* what;
+    bool top;
+    double ceiling, wall_diameter, wall_height;
+    StrikeRail rail;
+    bool with_primary;
+    Part part;
+  };
+  const Case cases[] = {
+      {"wall under a ceiling", true, 3, 4, 0, {}, true, Part::kNone},
+      {"wall of its own height", true, 0, 4, 2.5, {}, true, Part::kNone},
+      {"wall below the toroid's top", true, 0, 4, 2.05, {}, false, Part::kWallHeight},
+      {"wall below the winding's top", false, 0, 4, 1.7, {}, false, Part::kWallHeight},
+      {"wall through the winding", false, 3, 0.5, 0, {}, false, Part::kWall},
+      {"wall touching the winding", false, 3, 0.584, 0, {}, false, Part::kWall},
+      {"wall touching the toroid", true, 3, 0.9, 0, {}, false, Part::kWall},
+      {"wall through the primary", false, 3, 1.1, 0, {}, true, Part::kWall},
+      {"wall clear of the primary", false, 3, 1.3, 0, {}, true, Part::kNone},
+      {"rail low about the primary", true, 3, 4, 0, {1.4, 0.02, 0.3}, true, Part::kNone},
+      {"rail with a tube wider than it", false, 0, 0, 0, {0.02, 0.03, 1}, false, Part::kStrikeRail},
+      {"rail on the ground", false, 0, 0, 0, {1.4, 0.02, 0.005}, false, Part::kStrikeRail},
+      {"rail against the ceiling", false, 3, 0, 0, {1.4, 0.02, 2.995}, false, Part::kStrikeRail},
+      {"rail through the wall", false, 3, 4, 0, {3.98, 0.04, 1}, false, Part::kStrikeRail},
+      {"rail above a wall's top, beyond it", false, 0, 4, 2, {4.4, 0.04, 2.5}, false, Part::kNone},
+      {"rail through the winding", false, 0, 0, 0, {0.6, 0.02, 1}, false, Part::kStrikeRail},
+      {"rail through the toroid", true, 0, 0, 0, {0.9, 0.1, 1.95}, false, Part::kStrikeRail},
+      {"rail through the primary", false, 0, 0, 0, {1.14, 0.02, 0.1}, true, Part::kStrikeRail},
+  };
+  for (const Case& c : cases) {
+    Scene s = Coil(c.top ? toroid : TopLoad{});
+    s.room.ceiling = c.ceiling;
+    s.room.wall_diameter = c.wall_diameter;
+    s.room.wall_height = c.wall_height;
+    s.room.strike_rail = c.rail;
+    if (c.with_primary) s.room.primary = primary;
+    const GeometryProblem problem = FindGeometryProblem(s);
+    EXPECT_EQ(problem.part, c.part) << c.what << ": " << problem.message;
+  }
+}
+
 // A double beyond int's range converted to int is undefined, and GCC's
 // sanitizer leaves such conversions out: the counts are checked first.
 TEST(SceneTest, CountsOutOfRangeAreRefusedNotConverted) {

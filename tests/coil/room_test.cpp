@@ -1,0 +1,112 @@
+// The coil in its room: grounded conductors about it (a wall, the primary's
+// turns, a strike rail) in the same solution as the winding.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "coil/resonance.h"
+#include "coil/scene.h"
+#include "coil/top_load_capacitance.h"
+
+namespace vk::coil {
+namespace {
+
+// The example: 725 turns of 2 mm wire on a 58 cm form over 1.6 m, 15 cm up.
+Scene BigCoil(TopLoad top = {}) {
+  Scene s;
+  s.winding = Winding{725, 1.6, 0.291, 0.001, 0.15};
+  s.top_load = top;
+  return s;
+}
+const TopLoad kToroid{TopLoad::Kind::kToroid, 0.9, 0.3, 1.95};
+// 12 turns of 1/4 in tube from 70 cm across, 2 cm apart, 10 cm up.
+const Primary kPrimary{Primary::Kind::kSpiral, 12, 0.35, 0.02, 0.00635, 0.1, 0};
+
+Room Ceiling(double height) {
+  Room room;
+  room.ceiling = height;
+  return room;
+}
+Room Walled(Room room, double diameter, double height = 0) {
+  room.wall_diameter = diameter;
+  room.wall_height = height;
+  return room;
+}
+Room WithPrimary(Room room) {
+  room.primary = kPrimary;
+  return room;
+}
+Room WithRail(Room room) {
+  room.strike_rail = {1.1, 0.02, 0.3};
+  return room;
+}
+
+double Fundamental(const Scene& s) { return SolveConverged(s, 1).resonance.modes[0].frequency; }
+double Fundamental(TopLoad top, const Room& room) {
+  Scene s = BigCoil(top);
+  s.room = room;
+  return Fundamental(s);
+}
+
+// Each grounded body draws charge from the coil: the fundamental falls, a
+// wall's more with a toroid standing up near it than for the bare winding
+// and more the nearer it stands; the primary's turns and a strike rail,
+// low beside the base where the voltage is small, lower it a little. A
+// wall 100 m across is open space.
+TEST(RoomTest, GroundedBodiesLowerTheFundamental) {
+  struct Case {
+    const char* what;
+    Room without, with;
+    double least, most;  // of the relative drop, bare
+    bool more_with_toroid;
+  };
+  const Case cases[] = {
+      {"wall 4 m across under a 3 m ceiling", Ceiling(3), Walled(Ceiling(3), 4), 5e-3, 0.05, true},
+      {"wall 2 m across against 4 m", Walled(Ceiling(3), 4), Walled(Ceiling(3), 2), 5e-3, 0.1,
+       true},
+      {"wall 4 m across, 3 m high", {}, Walled({}, 4, 3), 5e-3, 0.05, true},
+      {"wall 100 m across, 3 m high", {}, Walled({}, 100, 3), -1e-4, 1e-4, false},
+      {"the primary's turns", {}, WithPrimary({}), 2e-4, 0.01, false},
+      {"a strike rail", {}, WithRail({}), 1e-3, 0.01, false},
+  };
+  for (const Case& c : cases) {
+    double drop[2];
+    int k = 0;
+    for (const TopLoad& top : {TopLoad{}, kToroid}) {
+      drop[k++] = 1 - Fundamental(top, c.with) / Fundamental(top, c.without);
+    }
+    EXPECT_GT(drop[0], c.least) << c.what;
+    EXPECT_LT(drop[0], c.most) << c.what;
+    if (c.more_with_toroid) {
+      EXPECT_GT(drop[1], 1.1 * drop[0]) << c.what;
+    } else {
+      EXPECT_LT(drop[1], c.most) << c.what;
+    }
+  }
+}
+
+// The grounded bodies' panels follow the level as the others do: the
+// refinement converges in a full room, and a doubling beyond it moves the
+// fundamental no more than the bare coil's does.
+TEST(RoomTest, FullRoomConverges) {
+  Scene s = BigCoil(kToroid);
+  s.room = WithRail(WithPrimary(Walled(Ceiling(3), 4)));
+  const Converged c = SolveConverged(s, 1);
+  EXPECT_TRUE(c.converged);
+  const double f = c.resonance.modes[0].frequency;
+  Discretisation finer = c.discretisation;
+  finer.level *= 2;
+  EXPECT_NEAR(SolveResonance(s, finer, 1).modes[0].frequency, f, 1e-3 * f);
+}
+
+// The top load alone in its room counts the ceiling and the wall, and
+// nothing of the primary or the rail.
+TEST(RoomTest, TopLoadAloneCountsWallNotRings) {
+  const double ceiling = TopLoadCapacitance(kToroid, true, 1e-4, Ceiling(3));
+  const double walled = TopLoadCapacitance(kToroid, true, 1e-4, Walled(Ceiling(3), 4));
+  EXPECT_GT(walled, 1.005 * ceiling);
+  EXPECT_EQ(TopLoadCapacitance(kToroid, true, 1e-4, WithRail(WithPrimary(Ceiling(3)))), ceiling);
+}
+
+}  // namespace
+}  // namespace vk::coil
