@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "coil/constants.h"
 #include "coil/resonance.h"
 #include "coil/scene.h"
 #include "coil/top_load_capacitance.h"
@@ -106,6 +107,39 @@ TEST(RoomTest, TopLoadAloneCountsWallNotRings) {
   const double walled = TopLoadCapacitance(kToroid, true, 1e-4, Walled(Ceiling(3), 4));
   EXPECT_GT(walled, 1.005 * ceiling);
   EXPECT_EQ(TopLoadCapacitance(kToroid, true, 1e-4, WithRail(WithPrimary(Ceiling(3)))), ceiling);
+}
+
+// A small sphere of radius a at the middle of a closed grounded cylinder
+// (floor, ceiling h, wall of radius b): the box's regular potential at the
+// centre per unit charge, g = -2 ln 2 / (4 pi eps0 h) from the planes'
+// images, less what the wall takes of their field, (1 / (pi eps0 h)) times
+// the sum over odd m of K0(m pi b / h) / I0(m pi b / h) (the planes' field
+// of a charge on the axis, sum of sin(m pi z / h) sin(m pi z' / h)
+// K0(m pi r / h), matched on the wall by I0). The sphere's surface takes
+// the mean of that regular potential, its value at the centre, so that
+// 1 / C = 1 / (4 pi eps0 a) + g, but for the box's reflections of the
+// quadrupole the sphere holds against its field: (a / distance)^6, 1e-6
+// at most here. The wall alone moves these by 0.1 to 8 %.
+double SphereInBox(double a, double h, double b) {
+  double walled = 0;
+  for (int m = 1; m < 200; m += 2) {
+    const double x = m * kPi * b / h;
+    walled += std::cyl_bessel_k(0, x) / std::cyl_bessel_i(0, x);
+  }
+  const double g = -2 * std::log(2.0) / (4 * kPi * kEpsilon0 * h) - walled / (kPi * kEpsilon0 * h);
+  return 1 / (1 / (4 * kPi * kEpsilon0 * a) + g);
+}
+
+TEST(RoomTest, SphereInAClosedBox) {
+  struct Case {
+    double a, h, b;
+  } cases[] = {{0.1, 2, 1}, {0.1, 2, 0.6}, {0.05, 1, 0.5}, {0.1, 2, 2}};
+  for (const Case& c : cases) {
+    const double exact = SphereInBox(c.a, c.h, c.b);
+    const TopLoad sphere{TopLoad::Kind::kSphere, 2 * c.a, 0, 0.5 * c.h};
+    const double got = TopLoadCapacitance(sphere, true, 1e-6, Walled(Ceiling(c.h), 2 * c.b));
+    EXPECT_NEAR(got, exact, 1e-5 * exact) << c.a << " m in " << c.h << " x " << c.b << " m";
+  }
 }
 
 }  // namespace
