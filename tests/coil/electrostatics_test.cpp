@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "coil/coils.h"
 #include "coil/constants.h"
 #include "coil/panel.h"
 #include "coil/ring_charge.h"
@@ -13,17 +14,9 @@
 namespace vk::coil {
 namespace {
 
-TopLoad Sphere(double diameter, double height) {
-  return {TopLoad::Kind::kSphere, diameter, 0, height};
-}
-TopLoad Toroid(double outer, double tube, double height) {
-  return {TopLoad::Kind::kToroid, outer, tube, height};
-}
-Room Ceiling(double height) {
-  Room room;
-  room.ceiling = height;
-  return room;
-}
+using test::Ceiling;
+using test::Sphere;
+using test::Toroid;
 
 TEST(CapacitanceTest, IsolatedSphere) {
   for (double radius : {0.01, 0.25, 3.0}) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "coil/coils.h"
 #include "coil/constants.h"
 #include "coil/resonance.h"
 #include "coil/scene.h"
@@ -12,22 +13,13 @@
 namespace vk::coil {
 namespace {
 
-// The example: 725 turns of 2 mm wire on a 58 cm form over 1.6 m, 15 cm up.
-Scene BigCoil(TopLoad top = {}) {
-  Scene s;
-  s.winding = Winding{725, 1.6, 0.291, 0.001, 0.15};
-  s.top_load = top;
-  return s;
-}
-const TopLoad kToroid{TopLoad::Kind::kToroid, 0.9, 0.3, 1.95};
+using test::BigCoil;
+using test::Ceiling;
+
+const TopLoad kToroid = test::Toroid(0.9, 0.3, 1.95);
 // 12 turns of 1/4 in tube from 70 cm across, 2 cm apart, 10 cm up.
 const Primary kPrimary{Primary::Kind::kSpiral, 12, 0.35, 0.02, 0.00635, 0.1, 0};
 
-Room Ceiling(double height) {
-  Room room;
-  room.ceiling = height;
-  return room;
-}
 Room Walled(Room room, double diameter, double height = 0) {
   room.wall_diameter = diameter;
   room.wall_height = height;
