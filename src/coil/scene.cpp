@@ -117,15 +117,24 @@ bool Overlap(const Circle& a, const Circle& b) {
   return std::hypot(a.centre.r - b.centre.r, a.centre.z - b.centre.z) <= a.radius + b.radius;
 }
 
-// The highest point of the winding and its top load, and what it is.
+// The highest point of the winding, its top load and the primary (a cone's
+// outer turns may stand high), and what it is.
 struct Highest {
   double z;
   const char* what;
 };
 Highest HighestPoint(const Scene& scene) {
   const std::optional<Circle> top = TopLoadCircle(scene.top_load);
-  if (!top) return {scene.winding.Top(), "winding's top"};
-  return {std::max(scene.winding.Top(), top->centre.z + top->radius), "top load's highest point"};
+  Highest highest{scene.winding.Top(), "winding's top"};
+  if (top) {
+    highest = {std::max(highest.z, top->centre.z + top->radius), "top load's highest point"};
+  }
+  for (const Circle& ring : PrimaryCircles(scene.room)) {
+    if (ring.centre.z + ring.radius > highest.z) {
+      highest = {ring.centre.z + ring.radius, "primary's highest point"};
+    }
+  }
+  return highest;
 }
 
 GeometryProblem WallProblem(const Scene& scene) {

@@ -59,9 +59,10 @@ struct Scene {
 // Such a top load, inside the winding's radius or about it below its top,
 // joined to the top beside turns far below it in potential, makes no
 // coil's resonance. A ceiling must be above everything (the winding's top,
-// the top load's highest point), the message giving the height it must
-// exceed. A wall must reach above the same, and clear the winding, the top
-// load, the primary's turns and the strike rail; the strike rail must clear
+// the top load's and the primary's highest points), the message giving the
+// height it must exceed. A wall must reach above the same, and clear the
+// winding, the top load and the primary (between two of its turns is
+// through it), and the strike rail; the strike rail must clear
 // the ground, the ceiling, the wall, the winding, the top load and the
 // primary. Every refusal of a geometry is made here.
 struct GeometryProblem {
