@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "coil/constants.h"
+
 namespace vk::coil {
 
 namespace {
@@ -113,6 +115,15 @@ std::vector<Circle> PrimaryCircles(const Room& room) {
   return out;
 }
 
+// The distance in the (r, z) half-plane from p to the segment a..b.
+double DistanceToSegment(RzPoint p, RzPoint a, RzPoint b) {
+  const double dr = b.r - a.r, dz = b.z - a.z;
+  const double length2 = dr * dr + dz * dz;
+  const double t =
+      length2 > 0 ? std::clamp(((p.r - a.r) * dr + (p.z - a.z) * dz) / length2, 0.0, 1.0) : 0.0;
+  return std::hypot(p.r - (a.r + t * dr), p.z - (a.z + t * dz));
+}
+
 bool Overlap(const Circle& a, const Circle& b) {
   return std::hypot(a.centre.r - b.centre.r, a.centre.z - b.centre.z) <= a.radius + b.radius;
 }
@@ -194,8 +205,13 @@ GeometryProblem StrikeRailProblem(const Scene& scene) {
   if (const std::optional<Circle> top = TopLoadCircle(scene.top_load); top && Overlap(c, *top)) {
     return problem("the top load");
   }
-  for (const Circle& ring : PrimaryCircles(room)) {
-    if (Overlap(c, ring)) return problem("the primary");
+  // Between two turns is through the primary, as for the wall: the rail
+  // must clear the line of their centres by the conductor's radius.
+  if (const std::vector<Circle> rings = PrimaryCircles(room); !rings.empty()) {
+    if (DistanceToSegment(c.centre, rings.front().centre, rings.back().centre) <=
+        c.radius + rings.front().radius) {
+      return problem("the primary");
+    }
   }
   return {};
 }
@@ -228,6 +244,31 @@ PanelSet TopLoadPanels(const TopLoad& t, int level) {
   return set;
 }
 
+namespace {
+
+// A primary of more turns than this is taken as the sheet its turns make:
+// as rings, their panels would pass kMostPanels (resonance.h) by 500
+// turns, and would cost a plain path's solve seconds under a ceiling.
+constexpr int kMostPrimaryRings = 48;
+
+// The sheet along the turns' centres, from the first's inner edge to the
+// last's outer one, its panels finer toward both edges by the cosine, where
+// its charge crowds.
+std::vector<Panel> PrimarySheet(const std::vector<Circle>& rings, int count) {
+  const RzPoint a = rings.front().centre, b = rings.back().centre;
+  const double length = std::hypot(b.r - a.r, b.z - a.z);
+  const double reach = rings.front().radius / length;  // the conductor's radius, in lengths
+  auto at = [&](double t) { return RzPoint{a.r + t * (b.r - a.r), a.z + t * (b.z - a.z)}; };
+  auto cut = [&](int i) {
+    return -reach + (1 + 2 * reach) * 0.5 * (1.0 - std::cos(kPi * i / count));
+  };
+  std::vector<Panel> panels;
+  for (int i = 0; i < count; ++i) panels.push_back(Panel::Line(at(cut(i)), at(cut(i + 1))));
+  return panels;
+}
+
+}  // namespace
+
 // The wall's panels finer toward both its ends by the cosine: toward an
 // open top, where its charge crowds as toward any open edge; along the
 // ceiling's corner, where it falls to nothing, they cost a few panels.
@@ -242,8 +283,13 @@ PanelSet RoomPanels(const Room& room, int level, bool with_rings) {
         kGroundedBody);
   }
   if (!with_rings) return set;
-  for (const Circle& ring : PrimaryCircles(room)) {
-    set.Add(TorusPanels(ring.centre.r, ring.radius, ring.centre.z, 2 * level), kGroundedBody);
+  const std::vector<Circle> rings = PrimaryCircles(room);
+  if (static_cast<int>(rings.size()) <= kMostPrimaryRings) {
+    for (const Circle& ring : rings) {
+      set.Add(TorusPanels(ring.centre.r, ring.radius, ring.centre.z, 2 * level), kGroundedBody);
+    }
+  } else {
+    set.Add(PrimarySheet(rings, 16 * level), kGroundedBody);
   }
   if (room.strike_rail.diameter > 0) {
     const Circle c = RailCircle(room.strike_rail);

@@ -92,6 +92,22 @@ TEST(RoomTest, FullRoomConverges) {
   EXPECT_NEAR(SolveResonance(s, finer, 1).modes[0].frequency, f, 1e-3 * f);
 }
 
+// A primary of many turns is the sheet they make, beyond 48 turns: a turn
+// more across that change moves the fundamental as a turn more below it
+// does, to 3 % of what the whole primary moves it (a helix 1.2 m across,
+// its turns 3 mm apart, about the winding: 1.5 %).
+TEST(RoomTest, ManyTurnsMakeASheet) {
+  const double open = Fundamental(kToroid, {});
+  double f[3];
+  for (int k = 0; k < 3; ++k) {
+    Room room;
+    room.primary = Primary{Primary::Kind::kHelix, 47.0 + k, 0.6, 0.003, 0.002, 0.1, 0};
+    f[k] = Fundamental(kToroid, room);
+  }
+  const double rings_of_49 = f[1] - (f[0] - f[1]);
+  EXPECT_NEAR(f[2], rings_of_49, 0.03 * (open - f[1]));
+}
+
 // The top load alone in its room counts the ceiling and the wall, and
 // nothing of the primary or the rail.
 TEST(RoomTest, TopLoadAloneCountsWallNotRings) {

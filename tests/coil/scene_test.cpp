@@ -136,6 +136,7 @@ TEST(SceneTest, RoomBodiesClearTheCoilAndEachOther) {
       {"rail through the winding", false, 0, 0, 0, {0.6, 0.02, 1}, nullptr, Part::kStrikeRail},
       {"rail through the toroid", true, 0, 0, 0, {0.9, 0.1, 1.95}, nullptr, Part::kStrikeRail},
       {"rail through the primary", false, 0, 0, 0, {1.14, 0.02, 0.1}, &spiral, Part::kStrikeRail},
+      {"rail between its turns", false, 0, 0, 0, {1.1, 0.004, 0.1}, &spiral, Part::kStrikeRail},
   };
   for (const Case& c : cases) {
     Scene s = Coil(c.top ? toroid : TopLoad{});
