@@ -267,6 +267,39 @@ std::vector<Panel> PrimarySheet(const std::vector<Circle>& rings, int count) {
   return panels;
 }
 
+// Under a ceiling, the field between the two planes falls as
+// exp(-pi d / H) with the distance d from its source: a wall of the
+// example's coil under a 2.2 m ceiling lowers the fundamental 0.64 % at
+// half a height from the toroid and 23 times less at each height more.
+// Beyond this many heights from everything else it would move nothing by
+// 10^-9, while its image rings, out to 13 of the scene's extents
+// (ring_charge.cpp), would cost the solve seconds.
+constexpr double kWallCeilings = 6.0;
+
+// How far from the axis the bodies other than the wall reach, the rings
+// among them or not.
+double Reach(const Scene& scene, bool with_rings) {
+  double reach = scene.winding.radius + scene.winding.wire_radius;
+  if (const std::optional<Circle> top = TopLoadCircle(scene.top_load)) {
+    reach = std::max(reach, top->centre.r + top->radius);
+  }
+  if (!with_rings) return reach;
+  for (const Circle& ring : PrimaryCircles(scene.room)) {
+    reach = std::max(reach, ring.centre.r + ring.radius);
+  }
+  if (scene.room.strike_rail.diameter > 0) {
+    const Circle c = RailCircle(scene.room.strike_rail);
+    reach = std::max(reach, c.centre.r + c.radius);
+  }
+  return reach;
+}
+
+bool WallCounts(const Scene& scene, bool with_rings) {
+  const Room& room = scene.room;
+  return room.ceiling <= 0 ||
+         0.5 * room.wall_diameter - Reach(scene, with_rings) <= kWallCeilings * room.ceiling;
+}
+
 }  // namespace
 
 // The wall's panels finer toward both its ends by the cosine: toward an
@@ -275,9 +308,10 @@ std::vector<Panel> PrimarySheet(const std::vector<Circle>& rings, int count) {
 // The primary's turns are thin beside their distance from anything but
 // each other: their charge is nearly even round the tube, and two arcs
 // a turn hold it at the coarsest level.
-PanelSet RoomPanels(const Room& room, int level, bool with_rings) {
+PanelSet RoomPanels(const Scene& scene, int level, bool with_rings) {
+  const Room& room = scene.room;
   PanelSet set;
-  if (room.wall_diameter > 0) {
+  if (room.wall_diameter > 0 && WallCounts(scene, with_rings)) {
     set.Add(
         BandPanels(0.5 * room.wall_diameter, 0.0, room.WallTop(), 12 * level, BandSpacing::kCosine),
         kGroundedBody);
@@ -307,7 +341,7 @@ PanelSet ScenePanels(const Scene& scene, int level, int coil_panels) {
   const BandSpacing spacing = level > 1 ? BandSpacing::kEvenMiddle : BandSpacing::kCosine;
   set.Add(BandPanels(w.radius, w.bottom, w.Top(), coil_panels, spacing), kBandBody);
   set.Add(TopLoadPanels(scene.top_load, level).panels, kTopLoadBody);
-  set.Add(RoomPanels(scene.room, level).panels, kGroundedBody);
+  set.Add(RoomPanels(scene, level).panels, kGroundedBody);
   return set;
 }
 

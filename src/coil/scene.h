@@ -96,9 +96,10 @@ inline constexpr int kGroundedBody = 2;
 // coil_panels on the band.
 PanelSet ScenePanels(const Scene& scene, int level, int coil_panels);
 PanelSet TopLoadPanels(const TopLoad& top_load, int level);
-// The room's grounded bodies alone; with_rings false leaves out the
-// primary's turns and the strike rail (the top load alone in its room:
-// ground, ceiling and wall).
-PanelSet RoomPanels(const Room& room, int level, bool with_rings = true);
+// The scene's room's grounded bodies alone; with_rings false leaves out
+// the primary's turns and the strike rail (the top load alone in its room:
+// ground, ceiling and wall). A wall more than 6 ceiling heights beyond the
+// other bodies is left out: it would move nothing by 10^-9.
+PanelSet RoomPanels(const Scene& scene, int level, bool with_rings = true);
 
 }  // namespace vk::coil

@@ -12,7 +12,10 @@ namespace {
 double AtLevel(const TopLoad& top_load, bool ground, const Room& room, int level) {
   PanelSet set = TopLoadPanels(top_load, level);
   const int own = static_cast<int>(set.panels.size());
-  set.Add(RoomPanels(room, level, false).panels, kGroundedBody);
+  Scene alone;
+  alone.top_load = top_load;
+  alone.room = room;
+  set.Add(RoomPanels(alone, level, false).panels, kGroundedBody);
   const ChargeSolver solver(PotentialMatrix(set.panels, ground, room.ceiling));
   Eigen::MatrixXd basis = Eigen::MatrixXd::Zero(static_cast<int>(set.panels.size()), 1);
   basis.topRows(own).setOnes();

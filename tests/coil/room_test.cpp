@@ -45,7 +45,8 @@ double Fundamental(TopLoad top, const Room& room) {
 // wall's more with a toroid standing up near it than for the bare winding
 // and more the nearer it stands; the primary's turns and a strike rail,
 // low beside the base where the voltage is small, lower it a little. A
-// wall 100 m across is open space.
+// wall 100 m across is open space; under a ceiling, whose two planes' field
+// falls as exp(-pi d / H), one 4 heights out is nearly nothing.
 TEST(RoomTest, GroundedBodiesLowerTheFundamental) {
   struct Case {
     const char* what;
@@ -59,6 +60,8 @@ TEST(RoomTest, GroundedBodiesLowerTheFundamental) {
        true},
       {"wall 4 m across, 3 m high", {}, Walled({}, 4, 3), 5e-3, 0.05, true},
       {"wall 100 m across, 3 m high", {}, Walled({}, 100, 3), -1e-4, 1e-4, false},
+      {"wall 4 heights of a 2.2 m ceiling out", Ceiling(2.2), Walled(Ceiling(2.2), 2 * 9.25), -1e-6,
+       1e-6, false},
       {"the primary's turns", {}, WithPrimary({}), 2e-4, 0.01, false},
       {"a strike rail", {}, WithRail({}), 1e-3, 0.01, false},
   };
