@@ -46,6 +46,15 @@ const Option kOptions[] = {
     {"Room", "--ground", &Flags::ground, Kind::kShape, "KIND",
      "The ground plane: earth (the default: a conductor to the field alone) or metal (a "
      "sheet, whose image currents lower the inductances too)"},
+    {"Room", "--wall-diameter", &Flags::wall_diameter, Kind::kLength, "LENGTH",
+     "A grounded cylindrical wall about the coil, from the ground up to the ceiling"},
+    {"Room", "--wall-height", &Flags::wall_height, Kind::kLength, "LENGTH",
+     "Or up to this height, where there is no ceiling"},
+    {"Room", "--strike-rail", &Flags::strike_rail, Kind::kTwoLengths, "DIAMETERxTUBE",
+     "A grounded ring about the coil: its diameter to the tube's centre, and the tube's "
+     "(90cmx2cm)"},
+    {"Room", "--strike-rail-height", &Flags::strike_rail_height, Kind::kLength, "LENGTH",
+     "Height of the strike rail's centre plane"},
     {"Primary", "--primary", &Flags::primary, Kind::kShape, "SHAPE",
      "Its shape: spiral, helix or cone"},
     {"Primary", "--primary-turns", &Flags::primary_turns, Kind::kCount, "N",

@@ -45,6 +45,34 @@ bool Finite(const std::vector<double>& v) {
   return true;
 }
 
+// What stands about the coil, one item a row under the first's "Room".
+void RoomRows(std::string& out, const RoomResult& room) {
+  std::vector<std::string> items;
+  if (room.ceiling_m > 0)
+    items.push_back("grounded ceiling " + Plain(room.ceiling_m, "%.4g m") + " up");
+  if (room.wall_diameter_m > 0) {
+    items.push_back("grounded wall " + Plain(room.wall_diameter_m, "%.4g m") + " across, " +
+                    Plain(room.wall_height_m, "%.4g m") + " high");
+  }
+  if (room.strike_rail) {
+    items.push_back("strike rail " + Plain(room.strike_rail->diameter_m, "%.4g m") + " x " +
+                    Plain(room.strike_rail->tube_m, "%.4g m") + ", " +
+                    Plain(room.strike_rail->height_m, "%.4g m") + " up");
+  }
+  if (room.primary_rings > 0) {
+    items.push_back("the primary's " + std::to_string(room.primary_rings) + " turns, grounded");
+  }
+  for (size_t i = 0; i < items.size(); ++i) Row(out, i == 0 ? "Room" : "", items[i]);
+}
+
+// The top load alone in what of the room holds it alone (RoomResult).
+const char* RoomAloneLabel(const RoomResult& room) {
+  if (room.wall_diameter_m > 0) {
+    return room.ceiling_m > 0 ? "Alone in ground, ceiling and wall" : "Alone in ground and wall";
+  }
+  return room.ceiling_m > 0 ? "Between ground and ceiling alone" : "Over the ground plane alone";
+}
+
 }  // namespace
 
 bool AllFinite(const Results& r) {
@@ -77,7 +105,7 @@ std::string Table(const Results& r) {
   std::string overtones;
   for (double f : s.overtones_hz) overtones += (overtones.empty() ? "" : ", ") + Si(f, "Hz");
   Row(out, "Overtones", overtones);
-  Row(out, r.ground == "metal" ? "DC inductance over the metal" : "DC inductance",
+  Row(out, r.room.ground == "metal" ? "DC inductance over the metal" : "DC inductance",
       Si(s.dc_inductance_h, "H"));
   Row(out, "Equivalent series inductance Les", Si(s.les_h, "H"));
   Row(out, "Equivalent shunt capacitance Ces", Si(s.ces_f, "F"));
@@ -87,20 +115,19 @@ std::string Table(const Results& r) {
           (s.converged ? " (converged to " : " (not converged: moved ") +
           Plain(s.convergence * 100, "%.3f") + " %)");
   Row(out, "Ground plane",
-      r.ground == "metal" ? "metal sheet (image currents too)" : "earth (no image currents)");
+      r.room.ground == "metal" ? "metal sheet (image currents too)" : "earth (no image currents)");
   if (s.form) {
     Row(out, "Coil form (dielectric)",
         "permittivity " + Plain(s.form->permittivity, "%g") + ", wall " +
             Plain(s.form->wall_m * 1000, "%.4g mm"));
   }
-  if (r.ceiling_m > 0) Row(out, "Room", "grounded ceiling " + Plain(r.ceiling_m, "%.4g m") + " up");
+  RoomRows(out, r.room);
   out += "\nTop load\n";
   Row(out, "Kind", r.top_load ? r.top_load->kind : "none");
   if (r.top_load) {
     const TopLoadResult& t = *r.top_load;
     Row(out, "Isolated capacitance", Si(t.isolated_capacitance_f, "F"));
-    Row(out, r.ceiling_m > 0 ? "Between ground and ceiling alone" : "Over the ground plane alone",
-        Si(t.room_capacitance_f, "F"));
+    Row(out, RoomAloneLabel(r.room), Si(t.room_capacitance_f, "F"));
     Row(out, "In-situ capacitance (effective)", Si(t.effective_capacitance_f, "F"));
     Row(out, "With the winding grounded", Si(t.grounded_winding_capacitance_f, "F"));
   }
@@ -148,8 +175,20 @@ std::string Table(const Results& r) {
 std::string Json(const Results& r, const nlohmann::ordered_json& inputs) {
   nlohmann::ordered_json j;
   j["inputs"] = inputs;
-  j["room"] = {{"ground", r.ground}};
-  if (r.ceiling_m > 0) j["room"]["ceiling_m"] = r.ceiling_m;
+  j["room"] = {{"ground", r.room.ground}};
+  {
+    nlohmann::ordered_json& room = j["room"];
+    if (r.room.ceiling_m > 0) room["ceiling_m"] = r.room.ceiling_m;
+    if (r.room.wall_diameter_m > 0) {
+      room["wall_diameter_m"] = r.room.wall_diameter_m;
+      room["wall_height_m"] = r.room.wall_height_m;
+    }
+    if (const auto& rail = r.room.strike_rail) {
+      room["strike_rail"] = {
+          {"diameter_m", rail->diameter_m}, {"tube_m", rail->tube_m}, {"height_m", rail->height_m}};
+    }
+    if (r.room.primary_rings > 0) room["primary_rings"] = r.room.primary_rings;
+  }
   const SecondaryResult& s = r.secondary;
   j["secondary"] = {
       {"frequency_hz", s.frequency_hz},

@@ -36,7 +36,9 @@ struct SecondaryResult {
 struct TopLoadResult {
   std::string kind;                   // sphere or toroid
   double isolated_capacitance_f = 0;  // alone in free space
-  double room_capacitance_f = 0;      // alone in the room: over the ground plane
+  // Alone in the room: over the ground plane, under the ceiling, inside the
+  // wall (without the primary and the strike rail).
+  double room_capacitance_f = 0;
   // What it adds to the coil, read off the shift of the fundamental
   // (coil::EffectiveTopLoadCapacitance): its in-situ capacitance.
   double effective_capacitance_f = 0;
@@ -69,16 +71,29 @@ struct BankResult {
   double safety_factor = 0;
 };
 
+// The grounded conductors about the coil, in its solution; 0 or none where
+// there is none.
+struct RoomResult {
+  double ceiling_m = 0;
+  double wall_diameter_m = 0;
+  double wall_height_m = 0;  // its top: the ceiling's height, or its own
+  struct StrikeRail {
+    double diameter_m, tube_m, height_m;
+  };
+  std::optional<StrikeRail> strike_rail;
+  int primary_rings = 0;  // the primary's turns, each a grounded ring
+  // What the ground plane is: "earth" or "metal" (a sheet, whose image
+  // currents every inductance counts, the DC inductance among them).
+  std::string ground = "earth";
+};
+
 struct Results {
   SecondaryResult secondary;
   std::optional<TopLoadResult> top_load;  // none for a bare coil
   std::optional<PrimaryResult> primary;
   std::optional<SupplyResult> supply;
   std::optional<BankResult> bank;
-  double ceiling_m = 0;  // a grounded ceiling's height; 0: open space above the ground
-  // What the ground plane is: "earth" or "metal" (a sheet, whose image
-  // currents every inductance counts, the DC inductance among them).
-  std::string ground = "earth";
+  RoomResult room;
 };
 
 // A figure as the table shows it: five significant digits and an SI prefix

@@ -83,9 +83,6 @@ Scene ReadScene(const Flags& f, bool& gap) {
     NoTopLoad("--sphere", f.sphere_height, f.sphere_gap);
   }
   gap = !f.toroid_gap.empty() || !f.sphere_gap.empty();
-  if (!f.ceiling.empty()) {
-    s.ceiling = ParseQuantity("--ceiling", f.ceiling, Dimension::kLength, kHeight);
-  }
   if (f.ground == "metal") {
     s.ground = Ground::kMetal;
   } else if (!f.ground.empty() && f.ground != "earth") {
@@ -101,11 +98,42 @@ Scene ReadScene(const Flags& f, bool& gap) {
     s.form.wall = ParseQuantity("--form-wall", f.form_wall, Dimension::kLength, {0.0, kSize.max});
     s.form.outer_radius = 0.5 * form;
   }
-  if (const GeometryProblem problem = FindGeometryProblem(s)) {
-    throw BadValue(std::string(GeometryFlags(problem.part, s.top_load, gap)) + ": " +
-                   problem.message);
-  }
   return s;
+}
+
+// The room's flags: a wall reaches the ceiling or a height of its own, and a
+// strike rail comes with its height.
+Room ReadRoom(const Flags& f) {
+  Room room;
+  if (!f.ceiling.empty()) {
+    room.ceiling = ParseQuantity("--ceiling", f.ceiling, Dimension::kLength, kHeight);
+  }
+  if (f.wall_diameter.empty()) {
+    if (!f.wall_height.empty()) throw BadValue("--wall-height: there is no --wall-diameter");
+  } else {
+    room.wall_diameter =
+        ParseQuantity("--wall-diameter", f.wall_diameter, Dimension::kLength, {0.0, 1000.0});
+    if (!f.wall_height.empty() && room.ceiling > 0) {
+      throw BadValue("--wall-height, --ceiling: the wall reaches the ceiling; give one");
+    }
+    Need(!f.wall_height.empty() || room.ceiling > 0, "--ceiling or --wall-height",
+         "with --wall-diameter, for the wall's top");
+    if (!f.wall_height.empty()) {
+      room.wall_height = ParseQuantity("--wall-height", f.wall_height, Dimension::kLength, kHeight);
+    }
+  }
+  if (f.strike_rail.empty()) {
+    if (!f.strike_rail_height.empty()) {
+      throw BadValue("--strike-rail-height: there is no --strike-rail");
+    }
+  } else {
+    const TwoLengths t = ParseTwoLengths("--strike-rail", f.strike_rail, {1e-4, 1000.0});
+    Need(!f.strike_rail_height.empty(), "--strike-rail-height", "with --strike-rail");
+    room.strike_rail = {
+        t.first, t.second,
+        ParseQuantity("--strike-rail-height", f.strike_rail_height, Dimension::kLength, kHeight)};
+  }
+  return room;
 }
 
 std::optional<Primary> ReadPrimary(const Flags& f, const Winding& secondary) {
@@ -263,6 +291,12 @@ const char* GeometryFlags(GeometryProblem::Part part, const TopLoad& top_load, b
       return "--form-wall, --diameter";
     case GeometryProblem::Part::kFormRoom:
       return "--form-permittivity, --ceiling";
+    case GeometryProblem::Part::kWall:
+      return "--wall-diameter";
+    case GeometryProblem::Part::kWallHeight:
+      return "--wall-height";
+    case GeometryProblem::Part::kStrikeRail:
+      return "--strike-rail, --strike-rail-height";
     case GeometryProblem::Part::kTopLoad:
     case GeometryProblem::Part::kNone:
       break;
@@ -273,10 +307,27 @@ const char* GeometryFlags(GeometryProblem::Part part, const TopLoad& top_load, b
   return gap ? "--sphere, --sphere-gap" : "--sphere, --sphere-height";
 }
 
+namespace {
+
+void RefuseGeometry(const Setup& s) {
+  if (const GeometryProblem problem = FindGeometryProblem(s.scene)) {
+    throw BadValue(std::string(GeometryFlags(problem.part, s.scene.top_load, s.top_load_gap)) +
+                   ": " + problem.message);
+  }
+}
+
+}  // namespace
+
 Setup ReadSetup(const Flags& f) {
   Setup s;
   s.scene = ReadScene(f, s.top_load_gap);
+  // The winding and its top load are refused before the primary that
+  // stands beside them, the primary before the room about them all.
+  RefuseGeometry(s);
   s.primary = ReadPrimary(f, s.scene.winding);
+  s.scene.room = ReadRoom(f);
+  s.scene.room.primary = s.primary;
+  RefuseGeometry(s);
   if (!f.tank.empty()) {
     s.tank = ParseQuantity("--tank-capacitance", f.tank, Dimension::kCapacitance, {0, 1});
   }

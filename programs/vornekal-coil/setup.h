@@ -16,7 +16,7 @@ struct Flags {
   std::string turns, diameter, length, wire, insulated, base_height;
   std::string form_permittivity, form_wall;
   std::string toroid, toroid_height, toroid_gap, sphere, sphere_height, sphere_gap;
-  std::string ceiling, ground;
+  std::string ceiling, ground, wall_diameter, wall_height, strike_rail, strike_rail_height;
   std::string primary, primary_turns, primary_inner, primary_spacing, primary_conductor,
       primary_height, primary_angle, tank, tap;
   std::string nst_voltage, nst_current, line_frequency;
@@ -25,7 +25,7 @@ struct Flags {
 };
 
 struct Setup {
-  coil::Scene scene;
+  coil::Scene scene;          // the primary in its room
   bool top_load_gap = false;  // its place given by --toroid-gap or --sphere-gap
   std::optional<coil::Primary> primary;
   std::optional<double> tap;   // turns

@@ -107,6 +107,22 @@ PrimaryResult PrimaryOf(const Setup& setup, double frequency) {
   return p;
 }
 
+RoomResult RoomOf(const Room& room) {
+  RoomResult out;
+  out.ceiling_m = room.ceiling;
+  if (room.wall_diameter > 0) {
+    out.wall_diameter_m = room.wall_diameter;
+    out.wall_height_m = room.WallTop();
+  }
+  if (const StrikeRail& rail = room.strike_rail; rail.diameter > 0) {
+    out.strike_rail = RoomResult::StrikeRail{rail.diameter, rail.tube_diameter, rail.height};
+  }
+  if (room.primary) {
+    out.primary_rings = static_cast<int>(PrimaryRings(*room.primary, room.primary->turns).size());
+  }
+  return out;
+}
+
 }  // namespace
 
 Results Solve(const Setup& setup) {
@@ -120,8 +136,8 @@ Results Solve(const Setup& setup) {
     }
   }
   Results r;
-  r.ceiling_m = setup.scene.ceiling;
-  r.ground = setup.scene.ground == Ground::kMetal ? "metal" : "earth";
+  r.room = RoomOf(setup.scene.room);
+  r.room.ground = setup.scene.ground == Ground::kMetal ? "metal" : "earth";
   const Converged c = SolveConverged(setup.scene, 4);
   if (const std::string why = ImplausibleSolution(setup.scene, c); !why.empty()) {
     const TopLoad& top = setup.scene.top_load;
@@ -144,7 +160,7 @@ Results Solve(const Setup& setup) {
     TopLoadResult t;
     t.kind = top.kind == TopLoad::Kind::kSphere ? "sphere" : "toroid";
     t.isolated_capacitance_f = TopLoadCapacitance(top, false);
-    t.room_capacitance_f = TopLoadCapacitance(top, true, 1e-4, setup.scene.ceiling);
+    t.room_capacitance_f = TopLoadCapacitance(top, true, 1e-4, setup.scene.room);
     t.effective_capacitance_f = EffectiveTopLoadCapacitance(
         r.secondary.dc_inductance_h, bare_frequency, r.secondary.frequency_hz);
     t.grounded_winding_capacitance_f = c.resonance.top_load_grounded_winding;

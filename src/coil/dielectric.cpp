@@ -99,7 +99,7 @@ int FormPanelCount(const Scene& scene, int band_panels) {
 }
 
 ChargeSolver SceneChargeSolver(const Scene& scene, const PanelSet& set) {
-  if (!scene.form.Present()) return ChargeSolver(PotentialMatrix(set.panels, true, scene.ceiling));
+  if (!scene.form.Present()) return ChargeSolver(PotentialMatrix(set.panels, true, scene.room.ceiling));
   std::vector<Panel> band;
   for (size_t i = 0; i < set.panels.size(); ++i) {
     if (set.body[i] == 0) band.push_back(set.panels[i]);

@@ -33,11 +33,14 @@ Along AlongBand(const Winding& w, const Panel& panel, int segments) {
 }
 
 // The potential along the band when node k (1..N) is at 1 V: the hat
-// between nodes k-1 and k+1; the top node holds the top load too.
+// between nodes k-1 and k+1; the top node holds the top load too. The
+// room's grounded bodies stay at 0 V in every column, in this basis and
+// the others.
 Eigen::MatrixXd NodeBasis(const Scene& scene, const PanelSet& set, int segments) {
   Eigen::MatrixXd basis = Eigen::MatrixXd::Zero(static_cast<int>(set.panels.size()), segments);
   for (int i = 0; i < basis.rows(); ++i) {
-    if (set.body[i] != 0) {
+    if (set.body[i] == kGroundedBody) continue;
+    if (set.body[i] == kTopLoadBody) {
       basis(i, segments - 1) = 1.0;
       continue;
     }
@@ -56,7 +59,8 @@ Eigen::MatrixXd SegmentBasis(const Scene& scene, const PanelSet& set, int segmen
   Eigen::MatrixXd basis =
       Eigen::MatrixXd::Zero(static_cast<int>(set.panels.size()), segments + (top ? 1 : 0));
   for (int i = 0; i < basis.rows(); ++i) {
-    if (set.body[i] != 0) {
+    if (set.body[i] == kGroundedBody) continue;
+    if (set.body[i] == kTopLoadBody) {
       basis(i, segments) = 1.0;
       continue;
     }
@@ -99,7 +103,8 @@ Resonance SolveWith(const Scene& scene, const Discretisation& d, int count,
       Eigen::MatrixXd::Zero(static_cast<int>(set.panels.size()), base_column + 1);
   basis.leftCols(n) = NodeBasis(scene, set, n);
   for (int i = 0; i < basis.rows(); ++i) {
-    if (set.body[i] == 1) {
+    if (set.body[i] == kGroundedBody) continue;
+    if (set.body[i] == kTopLoadBody) {
       if (top) basis(i, n) = 1.0;
       continue;
     }

@@ -1,10 +1,12 @@
-// What stands on the ground plane: the secondary's winding and its top load;
-// what the plane is.
+// What stands on the ground plane: the secondary's winding, its form and its
+// top load, in a room of grounded conductors; what the plane is.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "coil/panel.h"
+#include "coil/primary.h"
 #include "coil/winding.h"
 
 namespace vk::coil {
@@ -26,12 +28,36 @@ struct Form {
   bool Present() const { return wall > 0; }
 };
 
+// A grounded ring about the axis: a torus of the tube's diameter.
+struct StrikeRail {
+  double diameter = 0;       // m, to the tube's centre; 0: none
+  double tube_diameter = 0;  // m
+  double height = 0;         // m, of its centre plane above the ground
+};
+
+// The grounded, perfectly conducting surroundings, each about the coil's
+// axis, in the same solution as the winding and its top load.
+struct Room {
+  double ceiling = 0;  // m, a grounded plane this high over the ground; 0: none
+  // m, a cylinder from the ground up to the ceiling, or to wall_height where
+  // there is none; 0: none.
+  double wall_diameter = 0;
+  double wall_height = 0;
+  StrikeRail strike_rail;
+  // Its turns as grounded rings: the primary's conductor, which the
+  // secondary's field charges whatever its own potential does at RF (its
+  // tank holds it near the ground's).
+  std::optional<Primary> primary;
+  // The wall's top: the ceiling, or its own height.
+  double WallTop() const { return ceiling > 0 ? ceiling : wall_height; }
+};
+
 struct Scene {
   Winding winding;
   TopLoad top_load;
-  double ceiling = 0;              // m, a grounded plane this high over the ground; 0: none
   Ground ground = Ground::kEarth;  // what the ground plane is to the currents
   Form form;
+  Room room;
 };
 
 // What is wrong with the geometry for the solver, in a sentence, and which
@@ -44,8 +70,12 @@ struct Scene {
 // Such a top load, inside the winding's radius or about it below its top,
 // joined to the top beside turns far below it in potential, makes no
 // coil's resonance. A ceiling must be above everything (the winding's top,
-// the top load's highest point), the message giving the height it must
-// exceed. A form's wall must be thinner than its radius, and the form
+// the top load's and the primary's highest points), the message giving the
+// height it must exceed. A wall must reach above the same, and clear the
+// winding, the top load and the primary (between two of its turns is
+// through it), and the strike rail; the strike rail must clear
+// the ground, the ceiling, the wall, the winding, the top load and the
+// primary. A form's wall must be thinner than its radius, and the form
 // stands in open space: with a ceiling it is refused. Every refusal of a
 // geometry is made here.
 struct GeometryProblem {
@@ -59,7 +89,10 @@ struct GeometryProblem {
     kTopLoad,
     kCeiling,
     kFormWall,
-    kFormRoom
+    kFormRoom,
+    kWall,
+    kWallHeight,
+    kStrikeRail
   };
   Part part = Part::kNone;
   std::string message;
@@ -67,9 +100,21 @@ struct GeometryProblem {
 };
 GeometryProblem FindGeometryProblem(const Scene& scene);
 
-// The panels: the winding's band (tag 0) and the top load's (tag 1), with
-// `level` times the coarsest counts on each; coil_panels on the band.
+// The tags of the panels' bodies: every grounded one shares kGroundedBody.
+inline constexpr int kBandBody = 0;
+inline constexpr int kTopLoadBody = 1;
+inline constexpr int kGroundedBody = 2;
+
+// The panels: the winding's band (kBandBody), the top load's (kTopLoadBody)
+// and the room's grounded bodies (kGroundedBody: the wall, the primary's
+// turns, the strike rail), with `level` times the coarsest counts on each;
+// coil_panels on the band.
 PanelSet ScenePanels(const Scene& scene, int level, int coil_panels);
 PanelSet TopLoadPanels(const TopLoad& top_load, int level);
+// The scene's room's grounded bodies alone; with_rings false leaves out
+// the primary's turns and the strike rail (the top load alone in its room:
+// ground, ceiling and wall). A wall more than 6 ceiling heights beyond the
+// other bodies is left out: it would move nothing by 10^-9.
+PanelSet RoomPanels(const Scene& scene, int level, bool with_rings = true);
 
 }  // namespace vk::coil

@@ -156,6 +156,34 @@ BAD.append((COIL + ["--safety-factor", "3"], "--safety-factor"))
 BAD.append((COIL + ["--tank-capacitance", "20nF"], "--tank-capacitance"))  # for nothing
 BAD.append((COIL + ["--frobnicate", "1"], "--frobnicate"))
 BAD.append((COIL + ["--tap", "3"], "--tap"))  # no primary
+# The room's wall and strike rail: lengths, clear of the coil (its winding
+# 0.292 m from the axis, the example's primary's turns 0.36 to 0.58 m), the
+# wall's top above the coil's, each flag with what it needs.
+WALL = ["--ceiling", "3m", "--wall-diameter", "4m"]
+RAIL = ["--strike-rail", "110cmx2cm", "--strike-rail-height", "30cm"]
+for value in ["4", "wide", "-4m", "0m", "nan m"]:
+    BAD.append((COIL + replaced(WALL, "--wall-diameter", value), "--wall-diameter"))
+for value in ["3", "-3m", "high"]:
+    BAD.append((COIL + without(WALL, "--ceiling") + ["--wall-height", value], "--wall-height"))
+BAD.append((COIL + ["--wall-diameter", "4m"], "--ceiling"))  # no top
+BAD.append((COIL + ["--wall-height", "3m"], "--wall-height"))  # no wall
+BAD.append((COIL + WALL + ["--wall-height", "3m"], "--wall-height"))  # and a ceiling
+BAD.append((COIL + TOROID + without(WALL, "--ceiling") + ["--wall-height", "2m"], "--wall-height"))
+BAD.append((COIL + replaced(WALL, "--wall-diameter", "50cm"), "--wall-diameter"))  # the winding
+BAD.append((COIL + TOROID + replaced(WALL, "--wall-diameter", "80cm"), "--wall-diameter"))
+BAD.append((COIL + PRIMARY + replaced(WALL, "--wall-diameter", "1.1m"), "--wall-diameter"))
+for value in ["110x2", "110cm", "2cmx110cm", "110cmx", "-110cmx2cm", "wide"]:
+    BAD.append((COIL + replaced(RAIL, "--strike-rail", value), "--strike-rail"))
+for value in ["30", "-30cm", "low"]:
+    BAD.append((COIL + replaced(RAIL, "--strike-rail-height", value), "--strike-rail-height"))
+BAD.append((COIL + without(RAIL, "--strike-rail-height"), "--strike-rail-height"))
+BAD.append((COIL + without(RAIL, "--strike-rail"), "--strike-rail-height"))
+for height in ["1m", "5mm"]:  # through the winding, the ground
+    BAD.append((COIL + replaced(replaced(RAIL, "--strike-rail", "60cmx2cm"),
+                                "--strike-rail-height", height), "--strike-rail"))
+BAD.append((COIL + PRIMARY + replaced(RAIL, "--strike-rail-height", "10cm"), "--strike-rail"))
+BAD.append((COIL + WALL + replaced(RAIL, "--strike-rail", "398cmx4cm"), "--strike-rail"))
+BAD.append((COIL + WALL + replaced(RAIL, "--strike-rail-height", "299cm"), "--strike-rail"))
 
 # The command line's own words: (the flags, what the message must say, what
 # it must not).
@@ -318,7 +346,8 @@ def design_faults(binary, tmp):
     cone = (COIL + ["--insulated-wire", "2.1mm", "--sphere", "50cm", "--sphere-gap", "25cm"] +
             replaced(PRIMARY, "--primary", "cone") + ["--primary-angle", "30deg", "--tap", "7.5"] +
             ["--form-permittivity", "3.2", "--form-wall", "3mm"])
-    for args in [spiral, cone]:
+    room = COIL + TOROID + PRIMARY + WALL + RAIL
+    for args in [spiral, cone, room]:
         what = " ".join(args)
         written = run(binary, args + ["--json"])
         with open(path, "w") as f:
@@ -412,6 +441,8 @@ def main():
             ["--primary-angle", "30deg", "--tap", "7.5"],
             COIL + ["--insulated-wire", "2.1mm"],
             COIL + TOROID + PRIMARY + ["--tap", "10", "--ground", "metal"],
+            COIL + TOROID + PRIMARY + WALL + RAIL,
+            COIL + without(WALL, "--ceiling") + ["--wall-height", "2.5m"],
             ["--turns", "725", "--diameter", "22.8in", "--length", "5.25ft", "--wire", "2.05mm",
              "--base-height", "0.15m", "--toroid", "90x30cm", "--toroid-height", "1.95m"]]
     for args in good:
@@ -432,6 +463,16 @@ def main():
                 for key in ["frequency_hz", "dc_inductance_h", "les_h", "ces_f"]:
                     if not (isinstance(s[key], float) and math.isfinite(s[key]) and s[key] > 0):
                         failures.append(f"secondary.{key} = {s[key]}: {what}")
+                # The room lists what stands in it, and nothing else.
+                room = j.get("room", {})
+                expected = {"ground": True,
+                            "ceiling_m": "--ceiling" in args,
+                            "wall_diameter_m": "--wall-diameter" in args,
+                            "wall_height_m": "--wall-diameter" in args,
+                            "strike_rail": "--strike-rail" in args,
+                            "primary_rings": "--primary" in args}
+                if {k for k, v in expected.items() if v} != set(room):
+                    failures.append(f"room is {room}: {what}")
                 # The profile's current at the top is the wire's there:
                 # nothing for a bare coil, the top load's charging current
                 # (below the top segment's) otherwise.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "coil/coils.h"
 #include "coil/constants.h"
 #include "coil/panel.h"
 #include "coil/ring_charge.h"
@@ -13,12 +14,9 @@
 namespace vk::coil {
 namespace {
 
-TopLoad Sphere(double diameter, double height) {
-  return {TopLoad::Kind::kSphere, diameter, 0, height};
-}
-TopLoad Toroid(double outer, double tube, double height) {
-  return {TopLoad::Kind::kToroid, outer, tube, height};
-}
+using test::Ceiling;
+using test::Sphere;
+using test::Toroid;
 
 TEST(CapacitanceTest, IsolatedSphere) {
   for (double radius : {0.01, 0.25, 3.0}) {
@@ -122,7 +120,7 @@ TEST(CapacitanceTest, SphereBetweenTwoPlanes) {
   const double a = 0.25;
   for (const auto& c : cases) {
     const double exact = SphereBetweenPlanes(a, c.h, c.ceiling);
-    const double got = TopLoadCapacitance(Sphere(2 * a, c.h), true, 1e-6, c.ceiling);
+    const double got = TopLoadCapacitance(Sphere(2 * a, c.h), true, 1e-6, Ceiling(c.ceiling));
     EXPECT_NEAR(got, exact, 1e-6 * exact) << c.h << " m up, ceiling " << c.ceiling << " m";
   }
 }
@@ -131,7 +129,7 @@ TEST(CapacitanceTest, FarCeilingChangesNothing) {
   const TopLoad loads[] = {Sphere(0.5, 1.0), {TopLoad::Kind::kToroid, 0.9, 0.3, 1.95}};
   for (const TopLoad& t : loads) {
     const double open = TopLoadCapacitance(t, true);
-    EXPECT_NEAR(TopLoadCapacitance(t, true, 1e-4, 1000), open, 1e-6 * open);
+    EXPECT_NEAR(TopLoadCapacitance(t, true, 1e-4, Ceiling(1000)), open, 1e-6 * open);
   }
 }
 

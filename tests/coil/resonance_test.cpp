@@ -7,25 +7,16 @@
 #include <cmath>
 #include <functional>
 
+#include "coil/coils.h"
 #include "coil/constants.h"
 #include "coil/top_load_capacitance.h"
 
 namespace vk::coil {
 namespace {
 
-// A coil of 58 cm, 725 turns of 2 mm wire over 1.6 m, 15 cm above ground.
-Scene BigCoil(TopLoad top = {}) {
-  Scene s;
-  s.winding = Winding{725, 1.6, 0.291, 0.001, 0.15};
-  s.top_load = top;
-  return s;
-}
-TopLoad Toroid(double outer, double tube, double height) {
-  return {TopLoad::Kind::kToroid, outer, tube, height};
-}
-TopLoad Sphere(double diameter, double height) {
-  return {TopLoad::Kind::kSphere, diameter, 0, height};
-}
+using test::BigCoil;
+using test::Sphere;
+using test::Toroid;
 double Fundamental(const Scene& s) { return SolveConverged(s, 1).resonance.modes[0].frequency; }
 
 TEST(ResonanceTest, DoublingPanelsOrSegmentsMovesTheFundamentalLittle) {
@@ -140,11 +131,11 @@ TEST(ResonanceTest, CeilingLowersTheFundamental) {
   for (int s = 0; s < 2; ++s) {
     Scene room = scenes[s];
     const double open = Fundamental(room);
-    room.ceiling = 1000;
+    room.room.ceiling = 1000;
     EXPECT_NEAR(Fundamental(room), open, 1e-6 * open) << s;
-    room.ceiling = 3;
+    room.room.ceiling = 3;
     const double at_3m = Fundamental(room);
-    room.ceiling = 2.5;
+    room.room.ceiling = 2.5;
     const double at_2_5m = Fundamental(room);
     drop_at_3m[s] = 1 - at_3m / open;
     EXPECT_GT(drop_at_3m[s], 0.01) << s;

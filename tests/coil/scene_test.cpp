@@ -8,6 +8,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "coil/constants.h"
 #include "coil/count.h"
 #include "coil/primary.h"
 
@@ -111,8 +112,61 @@ TEST(SceneTest, FormProblemsNameTheirPart) {
   for (const Case& c : cases) {
     Scene s = Coil();
     s.form = c.form;
-    s.ceiling = c.ceiling;
+    s.room.ceiling = c.ceiling;
     EXPECT_EQ(FindGeometryProblem(s).part, c.part) << c.form.wall << " " << c.ceiling;
+  }
+}
+
+// The room's grounded bodies clear what they stand about, and a wall
+// reaches above the coil: each refusal names its part. The example's
+// primary's turns reach 0.58 m from the axis, 10 cm up.
+TEST(SceneTest, RoomBodiesClearTheCoilAndEachOther) {
+  const Primary spiral{Primary::Kind::kSpiral, 12, 0.35, 0.02, 0.00635, 0.1, 0};
+  // 16 turns 15 cm apart up a 60 degree cone: its last turn 2.11 m up, above
+  // the winding's top, 1.56 m from the axis.
+  const Primary cone{Primary::Kind::kCone, 16, 0.4, 0.15, 0.00635, 0.1, kPi / 3};
+  const TopLoad toroid = Toroid(0.9, 0.3, 1.95);  // 0.45 m out, 2.1 m up
+  struct Case {
+    const char* what;
+    bool top;
+    double ceiling, wall_diameter, wall_height;
+    StrikeRail rail;
+    const Primary* primary;
+    Part part;
+  };
+  const Case cases[] = {
+      {"wall under a ceiling", true, 3, 4, 0, {}, &spiral, Part::kNone},
+      {"wall of its own height", true, 0, 4, 2.5, {}, &spiral, Part::kNone},
+      {"wall below the toroid's top", true, 0, 4, 2.05, {}, nullptr, Part::kWallHeight},
+      {"wall below the winding's top", false, 0, 4, 1.7, {}, nullptr, Part::kWallHeight},
+      {"wall below the cone's top", false, 0, 4, 2.1, {}, &cone, Part::kWallHeight},
+      {"ceiling below the cone's top", false, 2.1, 0, 0, {}, &cone, Part::kCeiling},
+      {"wall over the cone", false, 2.2, 4, 0, {}, &cone, Part::kNone},
+      {"wall through the winding", false, 3, 0.5, 0, {}, nullptr, Part::kWall},
+      {"wall touching the winding", false, 3, 0.584, 0, {}, nullptr, Part::kWall},
+      {"wall touching the toroid", true, 3, 0.9, 0, {}, nullptr, Part::kWall},
+      {"wall through the primary", false, 3, 1.1, 0, {}, &spiral, Part::kWall},
+      {"wall clear of the primary", false, 3, 1.3, 0, {}, &spiral, Part::kNone},
+      {"rail low about the primary", true, 3, 4, 0, {1.4, 0.02, 0.3}, &spiral, Part::kNone},
+      {"rail thinner than its tube", false, 0, 0, 0, {0.02, 0.03, 1}, nullptr, Part::kStrikeRail},
+      {"rail on the ground", false, 0, 0, 0, {1.4, 0.02, 0.005}, nullptr, Part::kStrikeRail},
+      {"rail against the ceiling", false, 3, 0, 0, {1.4, 0.02, 2.995}, nullptr, Part::kStrikeRail},
+      {"rail through the wall", false, 3, 4, 0, {3.98, 0.04, 1}, nullptr, Part::kStrikeRail},
+      {"rail over the wall's top", false, 0, 4, 2, {4.4, 0.04, 2.5}, nullptr, Part::kNone},
+      {"rail through the winding", false, 0, 0, 0, {0.6, 0.02, 1}, nullptr, Part::kStrikeRail},
+      {"rail through the toroid", true, 0, 0, 0, {0.9, 0.1, 1.95}, nullptr, Part::kStrikeRail},
+      {"rail through the primary", false, 0, 0, 0, {1.14, 0.02, 0.1}, &spiral, Part::kStrikeRail},
+      {"rail between its turns", false, 0, 0, 0, {1.1, 0.004, 0.1}, &spiral, Part::kStrikeRail},
+  };
+  for (const Case& c : cases) {
+    Scene s = Coil(c.top ? toroid : TopLoad{});
+    s.room.ceiling = c.ceiling;
+    s.room.wall_diameter = c.wall_diameter;
+    s.room.wall_height = c.wall_height;
+    s.room.strike_rail = c.rail;
+    if (c.primary != nullptr) s.room.primary = *c.primary;
+    const GeometryProblem problem = FindGeometryProblem(s);
+    EXPECT_EQ(problem.part, c.part) << c.what << ": " << problem.message;
   }
 }
 
