@@ -268,45 +268,80 @@ PanelRun LongestMirroredBand(const std::vector<Panel>& panels) {
   return best;
 }
 
-// Below this many ceiling heights of the scene's extent the images are taken
-// as rings; beyond, a ring of radius a seen from radius r differs from a
-// point at sqrt(r^2 + a^2) off the axis by (r a)^2 / D^5, and the images of
-// one distance, two of each sign, take most of that out again: from 13
-// extents on what is left stays below 1e-12 of a panel's own potential.
+// The images of a pair of panels are taken as rings out to
+// 1 + (kRingImageExtents - 1) R / H, R the farther one's reach from the
+// axis: then at least 24 R away, where a ring of radius a seen from radius r
+// differs from a point at sqrt(r^2 + a^2) off the axis by (r a)^2 / D^5, and
+// the images of one distance, two of each sign, take most of that out again:
+// what is left stays below 1e-12 of a panel's own potential.
 constexpr double kRingImageExtents = 13.0;
-// The point images summed one by one before the rest is taken as an
-// integral (Euler-Maclaurin to the first derivative): what that leaves,
-// 7/5760 of the third derivative, falls as the sixth power of the count.
-constexpr int kPointImages = 64;
-
 // Sum over k > first of f(c1 - 2kH) + f(c1 + 2kH) - f(c2 - 2kH) - f(c2 + 2kH),
 // f(u) = 1 / sqrt(u^2 + rho2): the far images of two grounded planes (the
 // floor z = 0, the ceiling z = H) of a point charge at z' seen from z,
-// c1 = z - z', c2 = z + z'. Each image's 1/k cancels against the other
-// sign's, so the rest falls as 1/k^3.
-double PointImageTail(double c1, double c2, double rho2, double h, int first) {
-  auto f = [rho2](double u) { return 1.0 / std::sqrt(u * u + rho2); };
-  auto df = [rho2](double u) { return -u / std::pow(u * u + rho2, 1.5); };
-  double sum = 0;
-  const int last = first + kPointImages;
-  for (int k = first + 1; k <= last; ++k) {
-    const double s = 2.0 * k * h;
-    sum += (f(c1 - s) - f(c2 - s)) + (f(c1 + s) - f(c2 + s));
+// c1 = z - z', c2 = z + z'. With d^2 = c^2 + rho2 below s = 2kH, the pair
+// f(c - s) + f(c + s) is Legendre's series 2 sum over even n of
+// d^n P_n(c / d) / s^(n + 1), so that the tail is
+// 2 sum over even n >= 2 of (Q_n(c1) - Q_n(c2)) Z_n, Q_n = d^n P_n(c / d) by
+// the recurrence free of square roots, Z_n = sum over k > first of
+// (2kH)^-(n+1), the same for every pair of points (n = 0 cancels: each
+// image's 1/k against the other sign's). The terms fall as (d / s)^n, d / s
+// at most a half where the ring images end (RoomMatrix).
+class PointImageTail {
+ public:
+  PointImageTail(double h, int first) : h_(h), first_(first) {}
+
+  double operator()(double c1, double c2, double rho2) const {
+    const double d1 = c1 * c1 + rho2, d2 = c2 * c2 + rho2;  // squared
+    const double x2 = std::max(d1, d2) / std::pow(2.0 * (first_ + 1) * h_, 2);
+    // Until (d / s)^n falls below 1e-16 of the first term's (d / s)^2.
+    const int last =
+        std::min(kMostOrder, 2 + 2 * static_cast<int>(std::ceil(-36.9 / std::log(x2))));
+    double q1_prev = 1, q1 = c1, q2_prev = 1, q2 = c2;  // Q_0, Q_1
+    double sum = 0;
+    for (int n = 1; n < last; ++n) {
+      // (n + 1) Q_n+1 = (2n + 1) c Q_n - n d^2 Q_n-1
+      const double q1_next = ((2 * n + 1) * c1 * q1 - n * d1 * q1_prev) / (n + 1);
+      const double q2_next = ((2 * n + 1) * c2 * q2 - n * d2 * q2_prev) / (n + 1);
+      q1_prev = q1, q1 = q1_next, q2_prev = q2, q2 = q2_next;
+      if ((n + 1) % 2 == 0) sum += (q1 - q2) * Z(n + 1);
+    }
+    return 2.0 * sum;
   }
-  // The integral from last + 1/2 on, in differences of asinh that keep
-  // their digits: asinh A - asinh B = asinh((A^2 - B^2) / (A sqrt(1 + B^2) +
-  // B sqrt(1 + A^2))), both positive here.
-  const double rho = std::sqrt(rho2);
-  const double x = 2.0 * (last + 0.5) * h;
-  auto difference = [rho](double a, double b) {
-    const double ar = a / rho, br = b / rho;
-    return std::asinh((ar - br) * (ar + br) /
-                      (ar * std::sqrt(1 + br * br) + br * std::sqrt(1 + ar * ar)));
-  };
-  const double integral = -(difference(x - c1, x - c2) + difference(x + c1, x + c2)) / (2.0 * h);
-  const double slope = 2.0 * h * ((df(x + c1) - df(x + c2)) - (df(c1 - x) - df(c2 - x)));
-  return sum + integral + slope / 24.0;
-}
+
+ private:
+  static constexpr int kMostOrder = 80;
+  // Z_n, computed once a tail.
+  double Z(int n) const {
+    if (z_.empty()) {
+      z_.resize(kMostOrder + 1);
+      for (int m = 2; m <= kMostOrder; m += 2) {
+        z_[m] = HurwitzZeta(m + 1, first_ + 1) / std::pow(2.0 * h_, m + 1);
+      }
+    }
+    return z_[n];
+  }
+  // sum over k >= 0 of (a + k)^-q, q >= 3, a >= 1: twenty terms, then the
+  // integral and Euler-Maclaurin's corrections to the seventh derivative,
+  // which leave below 1e-15 of the sum.
+  static double HurwitzZeta(int q, int a) {
+    double sum = 0;
+    constexpr int kTerms = 20;
+    for (int k = 0; k < kTerms; ++k) sum += std::pow(a + k, -q);
+    const double x = a + kTerms;
+    double tail = std::pow(x, 1 - q) / (q - 1) + 0.5 * std::pow(x, -q);
+    // B_2 / 2!, B_4 / 4!, B_6 / 6!, B_8 / 8! times q (q + 1) ... x^-(q + 2j - 1).
+    constexpr double kBernoulli[] = {1.0 / 12, -1.0 / 720, 1.0 / 30240, -1.0 / 1209600};
+    double rising = q;  // q (q + 1) ... (q + 2j - 2)
+    for (int j = 0; j < 4; ++j) {
+      tail += kBernoulli[j] * rising * std::pow(x, -(q + 2 * j + 1));
+      rising *= (q + 2 * j + 1) * (q + 2 * j + 2);
+    }
+    return sum + tail;
+  }
+  double h_;
+  int first_;
+  mutable std::vector<double> z_;
+};
 
 // Two grounded planes, the floor z = 0 and a ceiling z = H above every
 // panel: a charge q at z' has the images +q at 2kH + z' and -q at 2kH - z'
@@ -318,14 +353,27 @@ Eigen::MatrixXd RoomMatrix(const std::vector<Panel>& panels, double ceiling) {
   const int n = static_cast<int>(panels.size());
   std::vector<PanelRules> rules;
   rules.reserve(n);
-  double extent = 0;
-  for (const Panel& panel : panels) {
+  // Each panel's reach from the axis. Between two panels the images'
+  // distance is at least 2 (k - 1) H whatever their heights, so the pair's
+  // rings give way to points where that passes 2 (kRingImageExtents - 1)
+  // of the farther one's reach: a wall's panels take the images a ceiling's
+  // height needs, the winding's near the axis only the first few.
+  std::vector<double> reach(n);
+  for (int j = 0; j < n; ++j) {
+    const Panel& panel = panels[j];
     rules.emplace_back(panel);
     for (const RzPoint p : {panel.At(0), panel.At(1), panel.Middle()}) {
-      extent = std::max({extent, p.r + panel.Length(), p.z + panel.Length()});
+      reach[j] = std::max(reach[j], p.r + panel.Length());
     }
   }
-  const int ring_images = static_cast<int>(std::ceil(kRingImageExtents * extent / ceiling));
+  auto ring_images_for = [ceiling](double farthest) {
+    return 1 + static_cast<int>(std::ceil((kRingImageExtents - 1) * farthest / ceiling));
+  };
+  auto ring_images_of = [&](int i, int j) { return ring_images_for(std::max(reach[i], reach[j])); };
+  // The tails beyond each count of ring images there is.
+  std::vector<PointImageTail> tails;
+  const int most = ring_images_for(*std::max_element(reach.begin(), reach.end()));
+  for (int k = 0; k <= most; ++k) tails.emplace_back(ceiling, k);
   // The far images' panels as two points each: smooth enough there.
   const QuadratureRule& two = GaussLegendre(2);
   std::vector<std::array<PanelRules::Node, 2>> far(n);
@@ -346,6 +394,7 @@ Eigen::MatrixXd RoomMatrix(const std::vector<Panel>& panels, double ceiling) {
       AddPanel(rules[j], point, column, own_middle, row, terms);
     };
     for (int j = 0; j < n; ++j) {
+      const int ring_images = ring_images_of(i, j);
       add(at, j, j, i == j);
       add(Mirror(at), j, n + j, false);
       for (int k = 1; k <= ring_images; ++k) {
@@ -355,9 +404,9 @@ Eigen::MatrixXd RoomMatrix(const std::vector<Panel>& panels, double ceiling) {
         }
       }
       for (const PanelRules::Node& node : far[j]) {
-        row[j] += node.weight * kPointScale *
-                  PointImageTail(at.z - node.p.z, at.z + node.p.z,
-                                 at.r * at.r + node.p.r * node.p.r, ceiling, ring_images);
+        row[j] +=
+            node.weight * kPointScale *
+            tails[ring_images](at.z - node.p.z, at.z + node.p.z, at.r * at.r + node.p.r * node.p.r);
       }
     }
     terms.AddTo(row);
