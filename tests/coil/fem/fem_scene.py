@@ -42,7 +42,8 @@ FIRST_CONDUCTOR = 10  # conductor k's label is FIRST_CONDUCTOR + k
 EPSILON0 = 8.8541878128e-12
 # The angle a curved border's chords turn through: the polygon's lost area,
 # and so the charge it misses, goes as the square of it, and at 0.01 rad
-# stays below 1e-5 of a sphere's.
+# stays below 1e-5 of a sphere's. An even count puts a point at each arc's
+# middle, where a tube's edge may end on it.
 ARC_STEP = 0.01
 # Rounds of adaptation before the change may stop them: the first adapted
 # meshes can be coarser than the initial one and change little.
@@ -73,7 +74,7 @@ class Script:
         rc, zc = centre
         angle = f"({a0!r}+({a1 - a0!r})*t)"
         self.add(name, f"{rc!r}+{radius!r}*cos{angle}", f"{zc!r}+{radius!r}*sin{angle}",
-                 radius * abs(a1 - a0), label, int(math.ceil(abs(a1 - a0) / ARC_STEP)))
+                 radius * abs(a1 - a0), label, 2 * int(math.ceil(abs(a1 - a0) / ARC_STEP / 2)))
 
 
 def outline(scene, script):
@@ -122,10 +123,56 @@ def holes(scene, script):
         elif c["kind"] != "sphere":
             raise ValueError(f"unknown conductor kind {c['kind']!r}")
     for k, d in enumerate(scene.get("dielectrics", [])):
-        corners = [(d["r_in"], d["z0"]), (d["r_out"], d["z0"]), (d["r_out"], d["z1"]),
-                   (d["r_in"], d["z1"]), (d["r_in"], d["z0"])]
-        for e in range(4):
-            script.line(f"tube{k}e{e}", corners[e], corners[e + 1], 0)
+        edges = [((d["r_in"], d["z0"]), (d["r_out"], d["z0"])),
+                 ((d["r_out"], d["z0"]), (d["r_out"], d["z1"])),
+                 ((d["r_in"], d["z1"]), (d["r_out"], d["z1"])),
+                 ((d["r_in"], d["z0"]), (d["r_in"], d["z1"]))]
+        for e, (a, b) in enumerate(edges):
+            for p, (lo, hi) in enumerate(inside(scene, a, b)):
+                script.line(f"tube{k}e{e}p{p}", lo, hi, 0)
+
+
+def inside(scene, a, b):
+    """The pieces of the segment a-b (along r or along z) in the domain: off
+    the axis, in the room, outside the spheres. A tube may so fill a room's
+    part; its edges then end on the borders they meet."""
+    (r0, z0), (r1, z1) = a, b
+    along_r = z0 == z1
+    if (r0 == r1 == 0.0) or r1 < r0 or z1 < z0:
+        return []
+    lo, hi = (r0, r1) if along_r else (z0, z1)
+    room = scene["room"]
+    cuts = []  # (centre along the segment, half-width) of the circles crossing it
+    if "sphere" in room:
+        across = z0 if along_r else r0
+        if abs(across) >= room["sphere"]:
+            return []
+        reach = math.sqrt(room["sphere"] ** 2 - across ** 2)
+        lo, hi = max(lo, -reach), min(hi, reach)
+    else:
+        box_r, box_z = (0.0, room["wall_radius"]), (0.0, room["ceiling"])
+        own, other = (box_r, box_z) if along_r else (box_z, box_r)
+        if not other[0] < (z0 if along_r else r0) < other[1]:
+            return []
+        lo, hi = max(lo, own[0]), min(hi, own[1])
+    for c in scene["conductors"]:
+        if c["kind"] == "sphere":
+            centre, radius = (0.0, c["z"]), c["radius"]
+        elif c["kind"] in ("toroid", "ring"):
+            centre, radius = (c["major_radius"], c["z"]), c["tube_radius"]
+        else:
+            continue
+        along, across = (centre[0], z0 - centre[1]) if along_r else (centre[1], r0 - centre[0])
+        if abs(across) < radius:
+            cuts.append((along, math.sqrt(radius ** 2 - across ** 2)))
+    pieces = [(lo, hi)]
+    for centre, half in cuts:
+        pieces = [q for p0, p1 in pieces
+                  for q in ((p0, min(p1, centre - half)), (max(p0, centre + half), p1))
+                  if q[1] > q[0]]
+    if along_r:
+        return [((p0, z0), (p1, z0)) for p0, p1 in pieces]
+    return [((r0, p0), (r0, p1)) for p0, p1 in pieces]
 
 
 def freefem_script(scene, tolerance=1e-4, max_rounds=12):
@@ -181,7 +228,7 @@ def run(scene, freefem="FreeFem++-nw", tolerance=1e-4):
         path = os.path.join(folder, "scene.edp")
         with open(path, "w") as f:
             f.write(freefem_script(scene, tolerance))
-        done = subprocess.run([freefem, "-nw", "-v", "0", path], capture_output=True, text=True,
+        done = subprocess.run([freefem, "-v", "0", path], capture_output=True, text=True,
                               timeout=300, cwd=folder)
     n = len(scene["conductors"])
     c = [[None] * n for _ in range(n)]
