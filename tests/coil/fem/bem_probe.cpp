@@ -5,8 +5,9 @@
 //   bem_probe SCENE.json
 // prints {"capacitance_pF": [[..]], "charge_pC": [..], "change_pF": ..,
 // "panels": ..}. The floor and the ceiling are the potential matrix's own
-// images; the wall and an enclosing sphere are panels held at 0 V, as are
-// none of the conductors (each has its column, whatever its volts). Every
+// images; the walls, an enclosing sphere and the conductors marked grounded
+// are panels held at 0 V; every other conductor has its column of the
+// Maxwell matrix, whatever its volts. Every
 // panel count doubles until no entry moves by more than 0.05 % of the
 // largest diagonal. Exit status 3: the scene holds what the library cannot
 // solve yet (a dielectric); 2: a scene it cannot read.
@@ -39,11 +40,10 @@ constexpr int kMaxDoublings = 6;
 // The scene's panels at `scale` times the coarsest counts.
 PanelSet Panels(const json& scene, int scale) {
   PanelSet set;
-  const json& conductors = scene.at("conductors");
-  for (size_t k = 0; k < conductors.size(); ++k) {
-    const json& c = conductors[k];
+  int column = 0;
+  for (const json& c : scene.at("conductors")) {
     const std::string kind = c.at("kind");
-    const int tag = static_cast<int>(k);
+    const int tag = c.value("grounded", false) ? kGrounded : column++;
     if (kind == "toroid" || kind == "ring") {
       set.Add(
           vk::coil::TorusPanels(c.at("major_radius"), c.at("tube_radius"), c.at("z"), 32 * scale),
@@ -61,9 +61,17 @@ PanelSet Panels(const json& scene, int scale) {
   if (room.contains("sphere")) {
     set.Add(vk::coil::SpherePanels(room.at("sphere"), 0.0, 64 * scale), kGrounded);
   } else {
-    set.Add(BandPanels(room.at("wall_radius"), 0.0, room.at("ceiling"), 48 * scale,
-                       BandSpacing::kCosine),
+    // A wall short of the ceiling has its open edge, and a second wall out
+    // beyond it closes the room as the finite elements' domain is closed.
+    const double ceiling = room.at("ceiling");
+    const double height = room.value("wall_height", ceiling);
+    set.Add(BandPanels(room.at("wall_radius"), 0.0, height, 48 * scale, BandSpacing::kCosine),
             kGrounded);
+    if (height < ceiling) {
+      set.Add(
+          BandPanels(room.at("far_wall_radius"), 0.0, ceiling, 48 * scale, BandSpacing::kCosine),
+          kGrounded);
+    }
   }
   return set;
 }
@@ -73,7 +81,7 @@ Eigen::MatrixXd Maxwell(const json& scene, const PanelSet& set) {
   const bool enclosed = room.contains("sphere");
   const Eigen::MatrixXd p = vk::coil::PotentialMatrix(
       set.panels, !enclosed, enclosed ? 0.0 : static_cast<double>(room.at("ceiling")));
-  const int n = static_cast<int>(scene.at("conductors").size());
+  const int n = set.body.empty() ? 0 : *std::max_element(set.body.begin(), set.body.end()) + 1;
   Eigen::MatrixXd basis = Eigen::MatrixXd::Zero(static_cast<Eigen::Index>(set.panels.size()), n);
   for (size_t i = 0; i < set.body.size(); ++i) {
     if (set.body[i] != kGrounded) basis(static_cast<Eigen::Index>(i), set.body[i]) = 1.0;
@@ -98,11 +106,12 @@ int Run(const json& scene) {
     if (change < kTolerance * c.diagonal().maxCoeff()) break;
   }
   json out;
-  const json& conductors = scene.at("conductors");
-  Eigen::VectorXd volts(static_cast<Eigen::Index>(conductors.size()));
-  for (size_t k = 0; k < conductors.size(); ++k) {
-    volts(static_cast<Eigen::Index>(k)) = conductors[k].value("volts", 0.0);
+  std::vector<double> given;
+  for (const json& c : scene.at("conductors")) {
+    if (!c.value("grounded", false)) given.push_back(c.value("volts", 0.0));
   }
+  const Eigen::VectorXd volts =
+      Eigen::Map<const Eigen::VectorXd>(given.data(), static_cast<Eigen::Index>(given.size()));
   const Eigen::VectorXd charge = before * volts;
   for (Eigen::Index j = 0; j < before.rows(); ++j) {
     json row = json::array();

@@ -4,8 +4,8 @@
 Each case is one scene (fem_scene.py's JSON) solved twice, by the library's
 boundary elements (bem_probe) and by finite elements (fem_scene.py); every
 Maxwell capacitance must agree to 0.5 %. Where an exact answer exists the
-finite-element side meets it to 0.1 % first, which shows the method and its
-error estimate sound. A band modelled as a slit and as a rectangle 50 um
+finite-element side meets it first to 0.1 % and to twice its own error
+estimate: the method and its estimate are sound. A band modelled as a slit and as a rectangle 50 um
 thick must differ by less than 0.1 %: the slit is the thin sheet's limit.
 Prints a table of each case's figures; exit status 77 (skipped) where
 FreeFem++ is missing.
@@ -37,6 +37,9 @@ ROOM = {"ceiling": 3.0, "wall_radius": 2.0}
 # base 15 cm up, AWG 12 (2.05 mm) wire; its 90 x 30 cm toroid.
 WIRE = 2.05e-3
 WINDING = {"kind": "band", "r": 0.29, "z0": 0.15, "z1": 1.75}
+# Its flat primary as rings: 0.25 in tube, 70 cm inside, 2 cm gaps, 10 cm up.
+PRIMARY = [{"kind": "ring", "major_radius": 0.35 + i * (0.02 + 6.35e-3),
+            "tube_radius": 3.175e-3, "z": 0.10, "volts": 0, "grounded": True} for i in range(6)]
 
 
 def toroid(z, volts):
@@ -73,9 +76,14 @@ CASES = [
      SPHERE_BETWEEN_PLANES_PF),
     ("toroid 90 x 30 cm at 1.9 m in the room",
      {"room": ROOM, "conductors": [toroid(1.9, 1)]}, None),
-    ("toroid at 1.95 m over the grounded winding",
+    ("toroid at 1.95 m (0) over the grounded winding (1)",
      {"room": ROOM, "conductors": [toroid(1.95, 1), dict(WINDING, volts=0)]}, None),
-    ("winding alone", {"room": ROOM, "conductors": [dict(WINDING, volts=1)]}, None),
+    ("the winding alone", {"room": ROOM, "conductors": [dict(WINDING, volts=1)]}, None),
+    ("toroid over the winding, a primary of 6 grounded rings",
+     {"room": ROOM, "conductors": [toroid(1.95, 1), dict(WINDING, volts=0), *PRIMARY]}, None),
+    ("toroid at 1.9 m, the wall 2.2 m high",
+     {"room": dict(ROOM, wall_height=2.2, far_wall_radius=3.5),
+      "conductors": [toroid(1.9, 1)]}, None),
     ("winding round a form of eps 3, 6 mm wall",
      {"room": ROOM, "conductors": [dict(WINDING, volts=1)],
       "dielectrics": [{"r_in": 0.29 - WIRE / 2 - 6e-3, "r_out": 0.29 - WIRE / 2,
@@ -112,26 +120,29 @@ def main():
         print("skipped: FreeFem++ is not installed (scripts/deps.sh test installs freefem++)")
         return 77
     failures = []
-    print(f"{'case':44} {'C':>5} {'FEM pF':>11} {'+-':>7} {'BEM pF':>11} {'diff %':>7}")
+    print(f"{'case':54} {'C':>5} {'FEM pF':>11} {'+-':>7} {'BEM|exact':>11} {'diff %':>7}")
     for name, scene, exact in CASES:
         fem = fem_scene.run(scene, freefem)
         c = fem["capacitance_pF"]
         if exact is not None:
             off = c[0][0] / exact - 1
-            print(f"{name:44} {'00':>5} {c[0][0]:11.5f} {fem['error_pF']:7.5f} "
+            print(f"{name:54} {'00':>5} {c[0][0]:11.5f} {fem['error_pF']:7.5f} "
                   f"{exact:11.5f} {100 * off:7.4f}  (exact)")
-            if abs(off) > EXACT:
-                failures.append(f"{name}: FEM {c[0][0]} pF, exact {exact} pF")
+            # The estimate is the last round's change, which equals the
+            # error where the changes halve: twice it bounds the error.
+            if abs(off) > EXACT or abs(c[0][0] - exact) > 2 * fem["error_pF"]:
+                failures.append(f"{name}: FEM {c[0][0]} +- {fem['error_pF']} pF, "
+                                f"exact {exact} pF")
         bem, why = probe(binary, scene)
         if bem is None:
-            print(f"{name:44} {'00':>5} {c[0][0]:11.5f} {fem['error_pF']:7.5f} "
+            print(f"{name:54} {'00':>5} {c[0][0]:11.5f} {fem['error_pF']:7.5f} "
                   f"{'':>11} {'':>7}  (panels skipped: {why})")
             continue
         scale = max(abs(c[j][j]) for j in range(len(c)))
         for j, k in entries(c):
             got = bem["capacitance_pF"][j][k]
             off = (got - c[j][k]) / abs(c[j][k])
-            print(f"{name:44} {f'{j}{k}':>5} {c[j][k]:11.5f} {fem['error_pF']:7.5f} "
+            print(f"{name:54} {f'{j}{k}':>5} {c[j][k]:11.5f} {fem['error_pF']:7.5f} "
                   f"{got:11.5f} {100 * off:7.4f}")
             if abs(got - c[j][k]) > AGREEMENT * abs(c[j][k]) or fem["error_pF"] > EXACT * scale:
                 failures.append(f"{name}: C{j}{k} FEM {c[j][k]} +- {fem['error_pF']} pF, "
@@ -148,7 +159,7 @@ def main():
         b = fem_scene.run(thick, freefem)["capacitance_pF"]
         for j, k in entries(a):
             off = b[j][k] / a[j][k] - 1
-            print(f"{f'winding {1e3 * thickness:g} mm thick, not a slit':44} {f'{j}{k}':>5} "
+            print(f"{f'winding {1e3 * thickness:g} mm thick, not a slit':54} {f'{j}{k}':>5} "
                   f"{a[j][k]:11.5f} {'':>7} {b[j][k]:11.5f} {100 * off:7.4f}")
             if bound is not None and abs(off) > bound:
                 failures.append(f"a slit or {thickness} m: C{j}{k} {a[j][k]} against {b[j][k]} pF")

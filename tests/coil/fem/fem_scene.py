@@ -2,7 +2,8 @@
 """A FreeFEM script for an axisymmetric electrostatic scene, and its run.
 
 The scene (JSON, lengths in metres):
-  {"room": {"ceiling": H, "wall_radius": R},
+  {"room": {"ceiling": H, "wall_radius": R, "wall_height": (H unless told),
+            "far_wall_radius": (beyond R, when the wall stops short)},
    "conductors": [{"kind": "toroid" | "ring", "major_radius": ..,
                    "tube_radius": .., "z": .., "volts": 1 | 0},
                   {"kind": "sphere", "radius": .., "z": .., "volts": ..},
@@ -10,7 +11,10 @@ The scene (JSON, lengths in metres):
                    "thickness": 0 (a slit) or a width, "volts": ..}],
    "dielectrics": [{"r_in": .., "r_out": .., "z0": .., "z1": .., "eps_r": ..}]}
 The floor z = 0, the ceiling and the wall are grounded and close the domain,
-so its boundary is exact and nothing is truncated. The room may instead be
+so its boundary is exact and nothing is truncated; a wall short of the
+ceiling is a grounded slit, the domain closed by a second wall. A conductor
+with "grounded": true is part of the ground (a primary's turn, say), with
+no row in the capacitances. The room may instead be
 {"sphere": b}: the inside of a grounded sphere of radius b about the origin,
 with no floor (the concentric spheres' exact answer checks the method).
 
@@ -45,6 +49,10 @@ EPSILON0 = 8.8541878128e-12
 # stays below 1e-5 of a sphere's. An even count puts a point at each arc's
 # middle, where a tube's edge may end on it.
 ARC_STEP = 0.01
+# A small circle's chords (a primary's turn) are kept to this many of the
+# initial mesh's edges: finer, the mesh's grading from them fills the room
+# with needless points.
+CHORD = 0.002
 # Rounds of adaptation before the change may stop them: the first adapted
 # meshes can be coarser than the initial one and change little.
 MIN_ROUNDS = 4
@@ -74,7 +82,27 @@ class Script:
         rc, zc = centre
         angle = f"({a0!r}+({a1 - a0!r})*t)"
         self.add(name, f"{rc!r}+{radius!r}*cos{angle}", f"{zc!r}+{radius!r}*sin{angle}",
-                 radius * abs(a1 - a0), label, 2 * int(math.ceil(abs(a1 - a0) / ARC_STEP / 2)))
+                 radius * abs(a1 - a0), label,
+                 2 * int(math.ceil(abs(a1 - a0) / max(ARC_STEP, self.size * CHORD / radius) / 2)))
+
+
+def outer_radius(room):
+    """The radius of the wall that closes the room."""
+    if room.get("wall_height", room["ceiling"]) < room["ceiling"]:
+        return room["far_wall_radius"]
+    return room["wall_radius"]
+
+
+def columns(scene):
+    """The conductors that have a row and column of the Maxwell matrix: all
+    but those grounded, which are part of the ground."""
+    return [c for c in scene["conductors"] if not c.get("grounded", False)]
+
+
+def label(scene, conductor):
+    if conductor.get("grounded", False):
+        return GROUND
+    return FIRST_CONDUCTOR + [id(c) for c in columns(scene)].index(id(conductor))
 
 
 def outline(scene, script):
@@ -83,22 +111,28 @@ def outline(scene, script):
     room = scene["room"]
     spheres = sorted((c for c in scene["conductors"] if c["kind"] == "sphere"),
                      key=lambda c: -c["z"])
-    labels = {id(c): FIRST_CONDUCTOR + k for k, c in enumerate(scene["conductors"])}
     if "sphere" in room:
         b = room["sphere"]
         script.arc("room", (0.0, 0.0), b, -math.pi / 2, math.pi / 2, GROUND)
         top, bottom = b, -b
     else:
         h, w = room["ceiling"], room["wall_radius"]
-        script.line("floor", (0.0, 0.0), (w, 0.0), GROUND)
-        script.line("wall", (w, 0.0), (w, h), GROUND)
-        script.line("ceiling", (w, h), (0.0, h), GROUND)
+        far, start = w, 0.0
+        if room.get("wall_height", h) < h:
+            # The wall stops short: a slit from the floor, and the domain
+            # closed by a second wall further out.
+            far, start = room["far_wall_radius"], w
+            script.line("floor", (0.0, 0.0), (w, 0.0), GROUND)
+            script.line("wall", (w, 0.0), (w, room["wall_height"]), GROUND)
+        script.line("floorout", (start, 0.0), (far, 0.0), GROUND)
+        script.line("farwall", (far, 0.0), (far, h), GROUND)
+        script.line("ceiling", (far, h), (0.0, h), GROUND)
         top, bottom = h, 0.0
     at = top
     for k, s in enumerate(spheres):
         script.line(f"axis{k}", (0.0, at), (0.0, s["z"] + s["radius"]), 0)
         script.arc(f"sphere{k}", (0.0, s["z"]), s["radius"], math.pi / 2, -math.pi / 2,
-                   labels[id(s)])
+                   label(scene, s))
         at = s["z"] - s["radius"]
     script.line("axisend", (0.0, at), (0.0, bottom), 0)
 
@@ -107,19 +141,19 @@ def holes(scene, script):
     """Toroids and rings as holes (clockwise), bands as slits or thin
     rectangles (clockwise), dielectric tubes as closed internal borders."""
     for k, c in enumerate(scene["conductors"]):
-        label = FIRST_CONDUCTOR + k
+        tag = label(scene, c)
         if c["kind"] in ("toroid", "ring"):
             script.arc(f"torus{k}", (c["major_radius"], c["z"]), c["tube_radius"], 0.0,
-                       -2 * math.pi, label)
+                       -2 * math.pi, tag)
         elif c["kind"] == "band":
             r, z0, z1, t = c["r"], c["z0"], c["z1"], c.get("thickness", 0.0)
             if t == 0:
-                script.line(f"band{k}", (r, z0), (r, z1), label)
+                script.line(f"band{k}", (r, z0), (r, z1), tag)
                 continue
             a, b = r - t / 2, r + t / 2
             corners = [(a, z0), (a, z1), (b, z1), (b, z0), (a, z0)]
             for e in range(4):
-                script.line(f"band{k}e{e}", corners[e], corners[e + 1], label)
+                script.line(f"band{k}e{e}", corners[e], corners[e + 1], tag)
         elif c["kind"] != "sphere":
             raise ValueError(f"unknown conductor kind {c['kind']!r}")
     for k, d in enumerate(scene.get("dielectrics", [])):
@@ -150,7 +184,7 @@ def inside(scene, a, b):
         reach = math.sqrt(room["sphere"] ** 2 - across ** 2)
         lo, hi = max(lo, -reach), min(hi, reach)
     else:
-        box_r, box_z = (0.0, room["wall_radius"]), (0.0, room["ceiling"])
+        box_r, box_z = (0.0, outer_radius(room)), (0.0, room["ceiling"])
         own, other = (box_r, box_z) if along_r else (box_z, box_r)
         if not other[0] < (z0 if along_r else r0) < other[1]:
             return []
@@ -177,12 +211,11 @@ def inside(scene, a, b):
 
 def freefem_script(scene, tolerance=1e-4, max_rounds=12):
     room = scene["room"]
-    extent = 2 * room["sphere"] if "sphere" in room else max(room["ceiling"], room["wall_radius"])
+    extent = 2 * room["sphere"] if "sphere" in room else max(room["ceiling"], outer_radius(room))
     script = Script(extent / 40)
     outline(scene, script)
     holes(scene, script)
-    conductors = scene["conductors"]
-    n = len(conductors)
+    n = len(columns(scene))
     eps = "1.0"
     for d in scene.get("dielectrics", []):
         inside = (f"(x>{d['r_in']!r} && x<{d['r_out']!r} && y>{d['z0']!r} && "
@@ -230,7 +263,7 @@ def run(scene, freefem="FreeFem++-nw", tolerance=1e-4):
             f.write(freefem_script(scene, tolerance))
         done = subprocess.run([freefem, "-v", "0", path], capture_output=True, text=True,
                               timeout=300, cwd=folder)
-    n = len(scene["conductors"])
+    n = len(columns(scene))
     c = [[None] * n for _ in range(n)]
     out = {}
     for line in done.stdout.splitlines():
