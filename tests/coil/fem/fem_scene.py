@@ -22,8 +22,9 @@ In the (r, z) half-plane u solves div(eps_r r grad u) = 0; the axis needs
 nothing, its condition being the natural one of the weight r. Conductor k's
 solution u_k is 1 on it and 0 on the others, and the Maxwell capacitances
 are the energies C_jk = 2 pi eps0 int eps_r r grad u_j . grad u_k: of
-second order in the field's error, and the diagonal an upper bound
-(Dirichlet's principle), so the sequence falls toward the answer. The mesh
+second order in the field's error, and the diagonal an upper bound for the
+polygons meshed (Dirichlet's principle); their chords cut a little off every
+curved conductor, which counts the other way. The mesh
 is adapted to every u_k at once, finer each round, until no entry moves by
 more than the tolerance of the largest diagonal (1e-4 unless told). The
 last change is given as the error estimate: the changes halve from round to
@@ -31,7 +32,8 @@ round where the curved borders limit the mesh (the lost error then equals
 the last change) and fall faster where the field's edges do.
 
 Usage: fem_scene.py SCENE.json [--freefem PATH] [--script-only]
-prints {"capacitance_pF": [[..]], "error_pF": .., "rounds": .., "vertices": ..}.
+prints {"capacitance_pF": [[..]], "charge_pC": [..] (at the volts given),
+"error_pF": .., "rounds": .., "vertices": ..}.
 """
 import argparse
 import json
@@ -42,16 +44,16 @@ import sys
 import tempfile
 
 GROUND = 1  # the label of every grounded boundary
-FIRST_CONDUCTOR = 10  # conductor k's label is FIRST_CONDUCTOR + k
+FIRST_CONDUCTOR = 10  # + k: the label of the k-th conductor not grounded
 EPSILON0 = 8.8541878128e-12
 # The angle a curved border's chords turn through: the polygon's lost area,
 # and so the charge it misses, goes as the square of it, and at 0.01 rad
 # stays below 1e-5 of a sphere's. An even count puts a point at each arc's
 # middle, where a tube's edge may end on it.
 ARC_STEP = 0.01
-# A small circle's chords (a primary's turn) are kept to this many of the
-# initial mesh's edges: finer, the mesh's grading from them fills the room
-# with needless points.
+# A small circle's chords (a primary's turn) are kept no shorter than this
+# fraction of the initial mesh's edge: finer, the mesh's grading from them
+# fills the room with needless points (their refinement is adaptmesh's).
 CHORD = 0.002
 # Rounds of adaptation before the change may stop them: the first adapted
 # meshes can be coarser than the initial one and change little.
@@ -218,15 +220,15 @@ def freefem_script(scene, tolerance=1e-4, max_rounds=12):
     n = len(columns(scene))
     eps = "1.0"
     for d in scene.get("dielectrics", []):
-        inside = (f"(x>{d['r_in']!r} && x<{d['r_out']!r} && y>{d['z0']!r} && "
+        within = (f"(x>{d['r_in']!r} && x<{d['r_out']!r} && y>{d['z0']!r} && "
                   f"y<{d['z1']!r})")
-        eps = f"({eps}+({d['eps_r'] - 1.0!r})*{inside})"
+        eps = f"({eps}+({d['eps_r'] - 1.0!r})*{within})"
     lines = ["verbosity=0;", "cout.precision(12);", *script.borders,
              f"mesh Th=buildmesh({'+'.join(script.uses)});",
              "fespace Vh(Th,P2);", "fespace Ph(Th,P0);", "Vh v;",
              *[f"Vh u{k};" for k in range(n)],
              f"real[int,int] C({n},{n}), Cold({n},{n});", "Cold=0;",
-             f"real err=0.005, change=1, scale=0; int rounds=0;",
+             "real err=0.005, change=1, scale=0; int rounds=0;",
              f"for (int round=0; round<{max_rounds}; round++) {{",
              f"  Ph eps={eps};"]
     for k in range(n):
@@ -275,7 +277,9 @@ def run(scene, freefem="FreeFem++-nw", tolerance=1e-4):
     if done.returncode != 0 or any(v is None for row in c for v in row) or len(out) != 3:
         raise RuntimeError(f"FreeFem++ failed (status {done.returncode}):\n"
                            f"{done.stdout[-2000:]}{done.stderr[-2000:]}")
-    return {"capacitance_pF": c, "error_pF": out["ERR"] * 1e12, "rounds": int(out["ROUNDS"]),
+    volts = [v.get("volts", 0.0) for v in columns(scene)]
+    return {"capacitance_pF": c, "charge_pC": [sum(a * v for a, v in zip(row, volts)) for row in c],
+            "error_pF": out["ERR"] * 1e12, "rounds": int(out["ROUNDS"]),
             "vertices": int(out["NV"])}
 
 
