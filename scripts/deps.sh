@@ -29,8 +29,10 @@ case "$task" in
     # GoogleTest, the checks written in Python, Google Benchmark, and clang
     # with its sanitizer runtimes for the fuzzers.
     required+=(libgtest-dev python3 libbenchmark-dev clang libclang-rt-dev)
-    # The coil solver's tests and its command line's.
-    required+=(libeigen3-dev nlohmann-json3-dev)
+    # The coil solver's tests and its command line's; FreeFEM solves the
+    # scenes that have no exact answer (rooms, dielectrics) by finite
+    # elements, the independent reference the panels are checked against.
+    required+=(libeigen3-dev nlohmann-json3-dev freefem++)
     ;;
   web | web-test)
     # Emscripten with its prebuilt libraries, and the console fonts that go
