@@ -43,28 +43,31 @@ double Rule(const Integrand& f, double t0, double t1, int points) {
   return sum * (t1 - t0);
 }
 
-// The Gauss-Legendre points a piece needs whose middle lies `ratio` of its
-// lengths from the point, the piece turning through `turn` radians (0 for a
-// line): the rule's relative error, measured on bands, radial lines and arcs
-// of a torus from points all round them, stays below 2e-11 at the smallest
-// ratio of each class (a line's 2 points at 150 and 3 at 15; an arc of 8
-// degrees or less, 3 at 40; any piece's 4 at 5: 6e-12; 6 at 3, 10 at 1.15
-// and 12 at 0.9: 1e-14), far below the 1e-3 the solver converges to. An
-// arc's own curve needs more points however far (3 leave 2e-11 on an arc of
-// 8 degrees, 2 leave 1e-7), so a longer arc keeps 4. 0 below 0.9, where the
+// The Gauss-Legendre points a piece needs whose middle lies sqrt(ratio2) of
+// its lengths from the point, the piece turning through `turn` radians (0
+// for a line). Squared, for it is asked at every pair of panels, where the
+// square root and the division took a fifth of the matrix's time. The
+// rule's relative error, measured on bands, radial lines and arcs of a
+// torus from points all round them, stays below 2e-11 at the smallest ratio
+// of each class (a line's 2 points at 150 and 3 at 15; an arc of 8 degrees
+// or less, 3 at 40; any piece's 4 at 5: 6e-12; 6 at 3, 10 at 1.15 and 12 at
+// 0.9: 1e-14), far below the 1e-3 the solver converges to. An arc's own
+// curve needs more points however far (3 leave 2e-11 on an arc of 8
+// degrees, 2 leave 1e-7), so a longer arc keeps 4. 0 below 0.9, where the
 // logarithmic peak is too near for any rule and the piece is halved. The
 // bounds lie off whole numbers: even panels lie whole numbers of lengths
 // apart, and a bound there would leave the rule to the rounding of their
 // places.
-int PointsAt(double ratio, double turn) {
+int PointsAtSquared(double ratio2, double turn) {
   constexpr double kSmallArc = 8.0 * kPi / 180.0;
-  if (ratio > 150.4 && turn == 0) return 2;
-  if (ratio > 15.4 && turn == 0) return 3;
-  if (ratio > 40.4 && turn <= kSmallArc) return 3;
-  if (ratio > 5.4) return 4;
-  if (ratio > 2.9) return 6;
-  if (ratio > 1.15) return 10;
-  if (ratio > 0.9) return 12;
+  auto beyond = [ratio2](double ratio) { return ratio2 > ratio * ratio; };
+  if (beyond(150.4) && turn == 0) return 2;
+  if (beyond(15.4) && turn == 0) return 3;
+  if (beyond(40.4) && turn <= kSmallArc) return 3;
+  if (beyond(5.4)) return 4;
+  if (beyond(2.9)) return 6;
+  if (beyond(1.15)) return 10;
+  if (beyond(0.9)) return 12;
   return 0;
 }
 
@@ -73,8 +76,8 @@ double Adaptive(const Integrand& f, double t0, double t1, int depth) {
   const RzPoint mid = f.panel.At(0.5 * (t0 + t1));
   const double dr = mid.r - f.at.r;
   const double dz = mid.z - f.at.z;
-  const double ratio = std::sqrt(dr * dr + dz * dz) / length;
-  const int points = PointsAt(ratio, f.panel.Turn() * (t1 - t0));
+  const int points =
+      PointsAtSquared((dr * dr + dz * dz) / (length * length), f.panel.Turn() * (t1 - t0));
   if (points > 0) return Rule(f, t0, t1, points);
   if (depth > 30) return Rule(f, t0, t1, 8);
   const double half = 0.5 * (t0 + t1);
@@ -101,7 +104,8 @@ double SelfIntegral(const Integrand& f) {
 // first point that takes the rule.
 class PanelRules {
  public:
-  explicit PanelRules(const Panel& panel) : panel_(panel) {}
+  explicit PanelRules(const Panel& panel)
+      : panel_(panel), middle_(panel.Middle()), length2_(panel.Length() * panel.Length()) {}
 
   struct Node {
     RzPoint p;
@@ -110,10 +114,9 @@ class PanelRules {
 
   // The whole-panel rule the point takes, or null when it is too near.
   const std::vector<Node>* Rule(RzPoint at) const {
-    const RzPoint mid = panel_.Middle();
-    const double dr = mid.r - at.r;
-    const double dz = mid.z - at.z;
-    const int points = PointsAt(std::sqrt(dr * dr + dz * dz) / panel_.Length(), panel_.Turn());
+    const double dr = middle_.r - at.r;
+    const double dz = middle_.z - at.z;
+    const int points = PointsAtSquared((dr * dr + dz * dz) / length2_, panel_.Turn());
     if (points == 0) return nullptr;
     std::vector<Node>& nodes = nodes_[Index(points)];
     if (nodes.empty()) {
@@ -140,13 +143,16 @@ class PanelRules {
   }
 
  private:
-  static constexpr int kSizes[] = {2, 3, 4, 6, 10, 12};  // what PointsAt gives
+  static constexpr int kSizes[] = {2, 3, 4, 6, 10, 12};  // what PointsAtSquared gives
   static int Index(int n) {
     int i = 0;
     while (kSizes[i] != n) ++i;
     return i;
   }
   const Panel& panel_;
+  // Asked for at every point: an arc's middle takes a cosine and a sine.
+  RzPoint middle_;
+  double length2_;
   mutable std::vector<Node> nodes_[std::size(kSizes)];
 };
 
