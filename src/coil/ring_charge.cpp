@@ -280,38 +280,55 @@ PanelRun LongestMirroredBand(const std::vector<Panel>& panels) {
 // one distance, two of each sign, take most of that out again: from 13
 // extents on what is left stays below 1e-12 of a panel's own potential.
 constexpr double kRingImageExtents = 13.0;
-// The point images summed one by one before the rest is taken as an
-// integral (Euler-Maclaurin to the first derivative): what that leaves,
-// 7/5760 of the third derivative, falls as the sixth power of the count.
-constexpr int kPointImages = 64;
+// The far images as point charges by their multipoles: at a distance s
+// along the axis f(c - s) + f(c + s) = 2 sum over even l of
+// R^l P_l(c / R) / s^(l + 1), R^2 = c^2 + rho2, f(u) = 1 / sqrt(u^2 + rho2).
+// Beyond 13 extents R / s stays below 0.1, so the terms to l = 16 leave
+// less than 1e-14 of the first, 2e-14 of a panel's own potential against
+// the same sum taken image by image in extended precision (the sum image by
+// image, 64 of them and the rest as an integral, left 1.5e-13 and took 60 %
+// of a room's matrix: four square roots and divisions an image).
+constexpr int kImageOrder = 16;
 
-// Sum over k > first of f(c1 - 2kH) + f(c1 + 2kH) - f(c2 - 2kH) - f(c2 + 2kH),
-// f(u) = 1 / sqrt(u^2 + rho2): the far images of two grounded planes (the
-// floor z = 0, the ceiling z = H) of a point charge at z' seen from z,
-// c1 = z - z', c2 = z + z'. Each image's 1/k cancels against the other
-// sign's, so the rest falls as 1/k^3.
-double PointImageTail(double c1, double c2, double rho2, double h, int first) {
-  auto f = [rho2](double u) { return 1.0 / std::sqrt(u * u + rho2); };
-  auto df = [rho2](double u) { return -u / std::pow(u * u + rho2, 1.5); };
-  double sum = 0;
-  const int last = first + kPointImages;
-  for (int k = first + 1; k <= last; ++k) {
-    const double s = 2.0 * k * h;
-    sum += (f(c1 - s) - f(c2 - s)) + (f(c1 + s) - f(c2 + s));
+// (2H)^-(l + 1) sum over k > first of k^-(l + 1), for even l from 2 to
+// kImageOrder (the odd ones and l = 0 cancel between the signs): Hurwitz's
+// zeta, 64 terms and the rest by Euler-Maclaurin to the third derivative.
+struct ImageSums {
+  ImageSums(double h, int first) {
+    constexpr int kTerms = 64;
+    for (int l = 2; l <= kImageOrder; l += 2) {
+      const double s = l + 1;
+      double sum = 0;
+      for (int k = first + kTerms; k > first; --k) sum += std::pow(k, -s);
+      const double b = first + kTerms + 1;
+      sum += std::pow(b, 1 - s) / (s - 1) + 0.5 * std::pow(b, -s) + s * std::pow(b, -s - 1) / 12 -
+             s * (s + 1) * (s + 2) * std::pow(b, -s - 3) / 720;
+      of_order[l] = sum * std::pow(2 * h, -s);
+    }
   }
-  // The integral from last + 1/2 on, in differences of asinh that keep
-  // their digits: asinh A - asinh B = asinh((A^2 - B^2) / (A sqrt(1 + B^2) +
-  // B sqrt(1 + A^2))), both positive here.
-  const double rho = std::sqrt(rho2);
-  const double x = 2.0 * (last + 0.5) * h;
-  auto difference = [rho](double a, double b) {
-    const double ar = a / rho, br = b / rho;
-    return std::asinh((ar - br) * (ar + br) /
-                      (ar * std::sqrt(1 + br * br) + br * std::sqrt(1 + ar * ar)));
-  };
-  const double integral = -(difference(x - c1, x - c2) + difference(x + c1, x + c2)) / (2.0 * h);
-  const double slope = 2.0 * h * ((df(x + c1) - df(x + c2)) - (df(c1 - x) - df(c2 - x)));
-  return sum + integral + slope / 24.0;
+  double of_order[kImageOrder + 1] = {};
+};
+
+// Sum over k > first of f(c1 - 2kH) + f(c1 + 2kH) - f(c2 - 2kH) - f(c2 + 2kH):
+// the far images of two grounded planes (the floor z = 0, the ceiling
+// z = H) of a point charge at z' seen from z, c1 = z - z', c2 = z + z'. The
+// multipoles R^l P_l(c / R) by their recurrence in c and R^2, without a
+// square root.
+double PointImageTail(double c1, double c2, double rho2, const ImageSums& sums) {
+  const double r1 = c1 * c1 + rho2;
+  const double r2 = c2 * c2 + rho2;
+  double below1 = 1, at1 = c1, below2 = 1, at2 = c2;  // orders l - 1 and l
+  double sum = 0;
+  for (int l = 1; l < kImageOrder; ++l) {
+    const double next1 = ((2 * l + 1) * c1 * at1 - l * r1 * below1) / (l + 1);
+    const double next2 = ((2 * l + 1) * c2 * at2 - l * r2 * below2) / (l + 1);
+    below1 = at1;
+    at1 = next1;
+    below2 = at2;
+    at2 = next2;
+    if (l % 2 == 1) sum += (at1 - at2) * sums.of_order[l + 1];
+  }
+  return 2 * sum;
 }
 
 // Two grounded planes, the floor z = 0 and a ceiling z = H above every
@@ -332,6 +349,7 @@ Eigen::MatrixXd RoomMatrix(const std::vector<Panel>& panels, double ceiling) {
     }
   }
   const int ring_images = static_cast<int>(std::ceil(kRingImageExtents * extent / ceiling));
+  const ImageSums sums(ceiling, ring_images);
   // The far images' panels as two points each: smooth enough there.
   const QuadratureRule& two = GaussLegendre(2);
   std::vector<std::array<PanelRules::Node, 2>> far(n);
@@ -363,7 +381,7 @@ Eigen::MatrixXd RoomMatrix(const std::vector<Panel>& panels, double ceiling) {
       for (const PanelRules::Node& node : far[j]) {
         row[j] += node.weight * kPointScale *
                   PointImageTail(at.z - node.p.z, at.z + node.p.z,
-                                 at.r * at.r + node.p.r * node.p.r, ceiling, ring_images);
+                                 at.r * at.r + node.p.r * node.p.r, sums);
       }
     }
     terms.AddTo(row);
