@@ -244,34 +244,43 @@ PanelRun LongestEvenRun(const std::vector<Panel>& panels) {
   return best;
 }
 
-// The longest run of panels end to end along one cylinder whose lengths
-// read the same from either end (a band, evenly or cosine spaced): in free
-// space the coefficient of panel j at panel i's middle is that of their
-// mirrors in the band's middle, so the upper half's rows take the lower
-// half's. (The image's are not: the plane lies on one side.)
-PanelRun LongestMirroredBand(const std::vector<Panel>& panels) {
-  PanelRun best;
+// Whether panel b is panel a mirrored in the plane z = c, run the other way.
+bool Mirrors(const Panel& a, const Panel& b, double c) {
+  if (a.IsLine() != b.IsLine()) return false;
+  const double tolerance = 1e-12 * a.Length();
+  for (const double t : {0.0, 0.5, 1.0}) {
+    const RzPoint p = a.At(t), q = b.At(1.0 - t);
+    if (std::abs(p.r - q.r) > tolerance || std::abs(2.0 * c - p.z - q.z) > tolerance) return false;
+  }
+  return true;
+}
+
+// The runs of panels end to end (a band evenly or cosine spaced, a torus, a
+// sphere pole to pole) that read the same from either end mirrored in a
+// plane z = c across them: in free space the coefficient of panel j at
+// panel i's middle is that of their mirrors, so the second half's rows
+// take the first half's. (The image's are not: the plane lies on one side.)
+std::vector<PanelRun> MirroredRuns(const std::vector<Panel>& panels) {
+  std::vector<PanelRun> runs;
   const int n = static_cast<int>(panels.size());
-  auto vertical = [](const Panel& p) { return p.IsLine() && p.At(0).r == p.At(1).r; };
+  auto joined = [&](int k) {
+    const RzPoint end = panels[k - 1].At(1), start = panels[k].At(0);
+    const double tolerance = 1e-12 * panels[k].Length();
+    return std::abs(end.r - start.r) <= tolerance && std::abs(end.z - start.z) <= tolerance;
+  };
   for (int i = 0; i < n;) {
     int j = i + 1;
-    if (vertical(panels[i])) {
-      const double r = panels[i].At(0).r;
-      while (j < n && vertical(panels[j]) && panels[j].At(0).r == r &&
-             std::abs(panels[j].At(0).z - panels[j - 1].At(1).z) <= 1e-12 * panels[j].Length()) {
-        ++j;
-      }
+    while (j < n && joined(j)) ++j;
+    const int count = j - i;
+    const double c = 0.5 * (panels[i].At(0).z + panels[j - 1].At(1).z);
+    bool mirrored = count >= 8;  // fewer are not worth the bookkeeping
+    for (int k = 0; mirrored && k < count / 2; ++k) {
+      mirrored = Mirrors(panels[i + k], panels[j - 1 - k], c);
     }
-    if (j - i > best.count) best = {i, j - i};
+    if (mirrored) runs.push_back({i, count});
     i = j;
   }
-  for (int k = 0; k < best.count / 2; ++k) {
-    const double a = panels[best.first + k].Length();
-    const double b = panels[best.first + best.count - 1 - k].Length();
-    if (std::abs(a - b) > 1e-12 * a) return {};
-  }
-  if (best.count < 8) return {};
-  return best;
+  return runs;
 }
 
 // Below this many ceiling heights of the scene's extent the images are taken
@@ -421,9 +430,17 @@ Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground, d
       }
     }
   }
-  const PanelRun band = LongestMirroredBand(panels);
-  const int lower_rows = (band.count + 1) / 2;
-  Eigen::MatrixXd lower_free(lower_rows, band.count);  // band rows below the middle
+  // mirror[i]: the run of mirrored panels panel i is in, or -1; a run's
+  // rows in its first half keep their free-space integrals with its own
+  // panels, for the second half's.
+  const std::vector<PanelRun> mirrored = MirroredRuns(panels);
+  std::vector<int> mirror(n, -1);
+  std::vector<Eigen::MatrixXd> first_half(mirrored.size());
+  for (int r = 0; r < static_cast<int>(mirrored.size()); ++r) {
+    const PanelRun& m = mirrored[r];
+    std::fill(mirror.begin() + m.first, mirror.begin() + m.first + m.count, r);
+    first_half[r].resize((m.count + 1) / 2, m.count);
+  }
   RowTerms terms;
   // row[j]: the free-space integral of panel j at the row's point; row[n + j]
   // its image's.
@@ -431,28 +448,28 @@ Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground, d
   for (int i = 0; i < n; ++i) {
     const RzPoint at = panels[i].Middle();
     std::fill(row.begin(), row.end(), 0.0);
-    const int bi = i - band.first;
-    const bool band_row = bi >= 0 && bi < band.count;
-    const bool upper_row = band_row && bi >= lower_rows;
-    auto band_column = [&](int j) { return j >= band.first && j < band.first + band.count; };
+    const int r = mirror[i];
+    const int count = r < 0 ? 0 : mirrored[r].count;
+    const int bi = r < 0 ? 0 : i - mirrored[r].first;
+    const bool second_half = r >= 0 && bi >= (count + 1) / 2;
     auto add = [&](RzPoint point, int j, int column, bool own_middle) {
       AddPanel(rules[j], point, column, own_middle, row, terms);
     };
     for (int j = 0; j < n; ++j) {
       if (in_run(i) && in_run(j)) continue;
-      if (!(upper_row && band_column(j))) add(at, j, j, i == j);
+      if (!(second_half && mirror[j] == r)) add(at, j, j, i == j);
       if (ground) add(Mirror(at), j, n + j, false);
     }
     terms.AddTo(row);
     for (int j = 0; j < n; ++j) {
       if (in_run(i) && in_run(j)) continue;
       double free = row[j];
-      if (band_row && band_column(j)) {
-        const int bj = j - band.first;
-        if (upper_row) {
-          free = lower_free(band.count - 1 - bi, band.count - 1 - bj);
+      if (r >= 0 && mirror[j] == r) {
+        const int bj = j - mirrored[r].first;
+        if (second_half) {
+          free = first_half[r](count - 1 - bi, count - 1 - bj);
         } else {
-          lower_free(bi, bj) = free;
+          first_half[r](bi, bj) = free;
         }
       }
       p(i, j) = (free - row[n + j]) / area[j];
