@@ -318,24 +318,21 @@ struct ImageSums {
   double of_order[kImageOrder + 1] = {};
 };
 
-// Sum over k > first of f(c1 - 2kH) + f(c1 + 2kH) - f(c2 - 2kH) - f(c2 + 2kH):
-// the far images of two grounded planes (the floor z = 0, the ceiling
-// z = H) of a point charge at z' seen from z, c1 = z - z', c2 = z + z'. The
-// multipoles R^l P_l(c / R) by their recurrence in c and R^2, without a
-// square root.
-double PointImageTail(double c1, double c2, double rho2, const ImageSums& sums) {
-  const double r1 = c1 * c1 + rho2;
-  const double r2 = c2 * c2 + rho2;
-  double below1 = 1, at1 = c1, below2 = 1, at2 = c2;  // orders l - 1 and l
+// Sum over k > first of f(c - 2kH) + f(c + 2kH) - 2 / (2kH), the far
+// images of one sign of two grounded planes (the floor z = 0, the ceiling
+// z = H) of a point charge at z' seen from z: c = z - z' for the charge's
+// own images, c = z + z' for the floor's image's. The 1 / (2kH) of each
+// sign cancels against the other's, and so drops out. The multipoles
+// R^l P_l(c / R) by their recurrence in c and R^2, without a square root.
+double PointImageTail(double c, double rho2, const ImageSums& sums) {
+  const double r2 = c * c + rho2;
+  double below = 1, at = c;  // orders l - 1 and l
   double sum = 0;
   for (int l = 1; l < kImageOrder; ++l) {
-    const double next1 = ((2 * l + 1) * c1 * at1 - l * r1 * below1) / (l + 1);
-    const double next2 = ((2 * l + 1) * c2 * at2 - l * r2 * below2) / (l + 1);
-    below1 = at1;
-    at1 = next1;
-    below2 = at2;
-    at2 = next2;
-    if (l % 2 == 1) sum += (at1 - at2) * sums.of_order[l + 1];
+    const double next = ((2 * l + 1) * c * at - l * r2 * below) / (l + 1);
+    below = at;
+    at = next;
+    if (l % 2 == 1) sum += at * sums.of_order[l + 1];
   }
   return 2 * sum;
 }
@@ -343,9 +340,9 @@ double PointImageTail(double c1, double c2, double rho2, const ImageSums& sums) 
 // Two grounded planes, the floor z = 0 and a ceiling z = H above every
 // panel: a charge q at z' has the images +q at 2kH + z' and -q at 2kH - z'
 // for every whole k (k = 0: itself and the floor's image), each taken as its
-// panel's rings to kRingImageExtents, and beyond as points in closed form.
-// No structured path: the ceiling breaks the band's mirror symmetry, and a
-// room's solve is rare enough to take the plain one.
+// panel's rings to kRingImageExtents, and beyond as points by their
+// multipoles. The ceiling breaks the band's mirror symmetry, but not the
+// even run's structure.
 Eigen::MatrixXd RoomMatrix(const std::vector<Panel>& panels, double ceiling) {
   const int n = static_cast<int>(panels.size());
   std::vector<PanelRules> rules;
@@ -369,32 +366,57 @@ Eigen::MatrixXd RoomMatrix(const std::vector<Panel>& panels, double ceiling) {
     }
   }
   constexpr double kPointScale = 1.0 / (4.0 * kPi * kEpsilon0);
+  // Along an even run every image of one sign depends on the distance of
+  // the two panels in panels, of the other on the sum of their places: the
+  // run's block from its first row's positive images and two negative
+  // entries of each of its rows, as PotentialMatrix takes the plane's.
+  const PanelRun run = LongestEvenRun(panels);
+  auto in_run = [&](int i) { return i >= run.first && i < run.first + run.count; };
+  std::vector<double> toeplitz(run.count), hankel(std::max(0, 2 * run.count - 1));
   Eigen::MatrixXd p(n, n);
   RowTerms terms;
   std::vector<double> row(2 * n);  // the positive images' integrals, then the negative's
   for (int i = 0; i < n; ++i) {
     const RzPoint at = panels[i].Middle();
+    const int bi = i - run.first;
     std::fill(row.begin(), row.end(), 0.0);
     auto add = [&](RzPoint point, int j, int column, bool own_middle) {
       AddPanel(rules[j], point, column, own_middle, row, terms);
     };
     for (int j = 0; j < n; ++j) {
-      add(at, j, j, i == j);
-      add(Mirror(at), j, n + j, false);
+      const bool both = in_run(i) && in_run(j);
+      const bool positive = !both || bi == 0;
+      const bool negative = !both || j - i == 0 || j - i == 1;
+      if (positive) add(at, j, j, i == j);
+      if (negative) add(Mirror(at), j, n + j, false);
       for (int k = 1; k <= ring_images; ++k) {
         for (const double shift : {2.0 * k * ceiling, -2.0 * k * ceiling}) {
-          add({at.r, at.z - shift}, j, j, false);      // +q at shift + z'
-          add({at.r, shift - at.z}, j, n + j, false);  // -q at shift - z'
+          if (positive) add({at.r, at.z - shift}, j, j, false);      // +q at shift + z'
+          if (negative) add({at.r, shift - at.z}, j, n + j, false);  // -q at shift - z'
         }
       }
       for (const PanelRules::Node& node : far[j]) {
-        row[j] += node.weight * kPointScale *
-                  PointImageTail(at.z - node.p.z, at.z + node.p.z,
-                                 at.r * at.r + node.p.r * node.p.r, sums);
+        const double scale = node.weight * kPointScale;
+        const double rho2 = at.r * at.r + node.p.r * node.p.r;
+        if (positive) row[j] += scale * PointImageTail(at.z - node.p.z, rho2, sums);
+        if (negative) row[n + j] += scale * PointImageTail(at.z + node.p.z, rho2, sums);
       }
     }
     terms.AddTo(row);
-    for (int j = 0; j < n; ++j) p(i, j) = (row[j] - row[n + j]) / panels[j].Area();
+    if (in_run(i)) {
+      if (bi == 0) std::copy_n(row.begin() + run.first, run.count, toeplitz.begin());
+      hankel[2 * bi] = row[n + i];
+      if (bi + 1 < run.count) hankel[2 * bi + 1] = row[n + i + 1];
+    }
+    for (int j = 0; j < n; ++j) {
+      if (!(in_run(i) && in_run(j))) p(i, j) = (row[j] - row[n + j]) / panels[j].Area();
+    }
+  }
+  for (int j = 0; j < run.count; ++j) {
+    for (int i = 0; i < run.count; ++i) {
+      p(run.first + i, run.first + j) =
+          (toeplitz[std::abs(i - j)] - hankel[i + j]) / panels[run.first + j].Area();
+    }
   }
   return p;
 }
