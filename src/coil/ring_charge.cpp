@@ -105,7 +105,10 @@ double SelfIntegral(const Integrand& f) {
 class PanelRules {
  public:
   explicit PanelRules(const Panel& panel)
-      : panel_(panel), middle_(panel.Middle()), length2_(panel.Length() * panel.Length()) {}
+      : panel_(panel),
+        middle_(panel.Middle()),
+        inverse_length2_(1.0 / (panel.Length() * panel.Length())),
+        turn_(panel.Turn()) {}
 
   struct Node {
     RzPoint p;
@@ -116,7 +119,7 @@ class PanelRules {
   const std::vector<Node>* Rule(RzPoint at) const {
     const double dr = middle_.r - at.r;
     const double dz = middle_.z - at.z;
-    const int points = PointsAtSquared((dr * dr + dz * dz) / length2_, panel_.Turn());
+    const int points = PointsAtSquared((dr * dr + dz * dz) * inverse_length2_, turn_);
     if (points == 0) return nullptr;
     std::vector<Node>& nodes = nodes_[Index(points)];
     if (nodes.empty()) {
@@ -152,7 +155,8 @@ class PanelRules {
   const Panel& panel_;
   // Asked for at every point: an arc's middle takes a cosine and a sine.
   RzPoint middle_;
-  double length2_;
+  double inverse_length2_;
+  double turn_;
   mutable std::vector<Node> nodes_[std::size(kSizes)];
 };
 
