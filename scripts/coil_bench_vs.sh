@@ -9,7 +9,9 @@
 # compiled with its namespace renamed (vk -> vk_before); bench/coil/
 # coil_bench.cpp, which uses the library's public calls alone, is compiled
 # against each, the older copy's benchmarks registered as Before_<name>.
-# This tree's library comes from build-bench/ (Release).
+# This tree's library comes from build-bench/ (Release). The room's
+# benchmarks (bench/coil/coil_room_bench.cpp) join them where the older
+# solver has a ceiling.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ $# -ge 1 ] || { echo "usage: scripts/coil_bench_vs.sh COMMIT [BENCHMARK FLAGS...]" >&2; exit 2; }
@@ -40,9 +42,13 @@ before=(-Dvk=vk_before "-I$work/src/src")
 export work
 printf '%s\n' "$work"/src/src/coil/*.cpp | xargs -P 6 -I{} sh -c \
   'g++ "$@" -c "{}" -o "$work/before_$(basename "{}" .cpp).o"' sh "${flags[@]}" "${before[@]}"
-g++ "${flags[@]}" "${before[@]}" -include "$work/before_names.h" \
-  -c bench/coil/coil_bench.cpp -o "$work/bench_before.o"
-g++ "${flags[@]}" "-I$root/src" -c bench/coil/coil_bench.cpp -o "$work/bench_after.o"
+benches=(coil_bench)
+if grep -q 'double ceiling' "$work/src/src/coil/scene.h"; then benches+=(coil_room_bench); fi
+for bench in "${benches[@]}"; do
+  g++ "${flags[@]}" "${before[@]}" -include "$work/before_names.h" \
+    -c "bench/coil/$bench.cpp" -o "$work/${bench}_before.o"
+  g++ "${flags[@]}" "-I$root/src" -c "bench/coil/$bench.cpp" -o "$work/${bench}_after.o"
+done
 g++ "$work"/*.o build-bench/src/coil/libvk_coil.a -lbenchmark -lbenchmark_main -lpthread \
   -o "$work/coil-bench-vs"
 "$work/coil-bench-vs" --benchmark_filter='Coil' --benchmark_repetitions=9 \

@@ -43,28 +43,31 @@ double Rule(const Integrand& f, double t0, double t1, int points) {
   return sum * (t1 - t0);
 }
 
-// The Gauss-Legendre points a piece needs whose middle lies `ratio` of its
-// lengths from the point, the piece turning through `turn` radians (0 for a
-// line): the rule's relative error, measured on bands, radial lines and arcs
-// of a torus from points all round them, stays below 2e-11 at the smallest
-// ratio of each class (a line's 2 points at 150 and 3 at 15; an arc of 8
-// degrees or less, 3 at 40; any piece's 4 at 5: 6e-12; 6 at 3, 10 at 1.15
-// and 12 at 0.9: 1e-14), far below the 1e-3 the solver converges to. An
-// arc's own curve needs more points however far (3 leave 2e-11 on an arc of
-// 8 degrees, 2 leave 1e-7), so a longer arc keeps 4. 0 below 0.9, where the
+// The Gauss-Legendre points a piece needs whose middle lies sqrt(ratio2) of
+// its lengths from the point, the piece turning through `turn` radians (0
+// for a line). Squared, for it is asked at every pair of panels, where the
+// square root and the division took a fifth of the matrix's time. The
+// rule's relative error, measured on bands, radial lines and arcs of a
+// torus from points all round them, stays below 2e-11 at the smallest ratio
+// of each class (a line's 2 points at 150 and 3 at 15; an arc of 8 degrees
+// or less, 3 at 40; any piece's 4 at 5: 6e-12; 6 at 3, 10 at 1.15 and 12 at
+// 0.9: 1e-14), far below the 1e-3 the solver converges to. An arc's own
+// curve needs more points however far (3 leave 2e-11 on an arc of 8
+// degrees, 2 leave 1e-7), so a longer arc keeps 4. 0 below 0.9, where the
 // logarithmic peak is too near for any rule and the piece is halved. The
 // bounds lie off whole numbers: even panels lie whole numbers of lengths
 // apart, and a bound there would leave the rule to the rounding of their
 // places.
-int PointsAt(double ratio, double turn) {
+int PointsAtSquared(double ratio2, double turn) {
   constexpr double kSmallArc = 8.0 * kPi / 180.0;
-  if (ratio > 150.4 && turn == 0) return 2;
-  if (ratio > 15.4 && turn == 0) return 3;
-  if (ratio > 40.4 && turn <= kSmallArc) return 3;
-  if (ratio > 5.4) return 4;
-  if (ratio > 2.9) return 6;
-  if (ratio > 1.15) return 10;
-  if (ratio > 0.9) return 12;
+  auto beyond = [ratio2](double ratio) { return ratio2 > ratio * ratio; };
+  if (beyond(150.4) && turn == 0) return 2;
+  if (beyond(15.4) && turn == 0) return 3;
+  if (beyond(40.4) && turn <= kSmallArc) return 3;
+  if (beyond(5.4)) return 4;
+  if (beyond(2.9)) return 6;
+  if (beyond(1.15)) return 10;
+  if (beyond(0.9)) return 12;
   return 0;
 }
 
@@ -73,8 +76,8 @@ double Adaptive(const Integrand& f, double t0, double t1, int depth) {
   const RzPoint mid = f.panel.At(0.5 * (t0 + t1));
   const double dr = mid.r - f.at.r;
   const double dz = mid.z - f.at.z;
-  const double ratio = std::sqrt(dr * dr + dz * dz) / length;
-  const int points = PointsAt(ratio, f.panel.Turn() * (t1 - t0));
+  const int points =
+      PointsAtSquared((dr * dr + dz * dz) / (length * length), f.panel.Turn() * (t1 - t0));
   if (points > 0) return Rule(f, t0, t1, points);
   if (depth > 30) return Rule(f, t0, t1, 8);
   const double half = 0.5 * (t0 + t1);
@@ -101,7 +104,11 @@ double SelfIntegral(const Integrand& f) {
 // first point that takes the rule.
 class PanelRules {
  public:
-  explicit PanelRules(const Panel& panel) : panel_(panel) {}
+  explicit PanelRules(const Panel& panel)
+      : panel_(panel),
+        middle_(panel.Middle()),
+        inverse_length2_(1.0 / (panel.Length() * panel.Length())),
+        turn_(panel.Turn()) {}
 
   struct Node {
     RzPoint p;
@@ -110,10 +117,9 @@ class PanelRules {
 
   // The whole-panel rule the point takes, or null when it is too near.
   const std::vector<Node>* Rule(RzPoint at) const {
-    const RzPoint mid = panel_.Middle();
-    const double dr = mid.r - at.r;
-    const double dz = mid.z - at.z;
-    const int points = PointsAt(std::sqrt(dr * dr + dz * dz) / panel_.Length(), panel_.Turn());
+    const double dr = middle_.r - at.r;
+    const double dz = middle_.z - at.z;
+    const int points = PointsAtSquared((dr * dr + dz * dz) * inverse_length2_, turn_);
     if (points == 0) return nullptr;
     std::vector<Node>& nodes = nodes_[Index(points)];
     if (nodes.empty()) {
@@ -140,13 +146,17 @@ class PanelRules {
   }
 
  private:
-  static constexpr int kSizes[] = {2, 3, 4, 6, 10, 12};  // what PointsAt gives
+  static constexpr int kSizes[] = {2, 3, 4, 6, 10, 12};  // what PointsAtSquared gives
   static int Index(int n) {
     int i = 0;
     while (kSizes[i] != n) ++i;
     return i;
   }
   const Panel& panel_;
+  // Asked for at every point: an arc's middle takes a cosine and a sine.
+  RzPoint middle_;
+  double inverse_length2_;
+  double turn_;
   mutable std::vector<Node> nodes_[std::size(kSizes)];
 };
 
@@ -238,142 +248,137 @@ PanelRun LongestEvenRun(const std::vector<Panel>& panels) {
   return best;
 }
 
-// The longest run of panels end to end along one cylinder whose lengths
-// read the same from either end (a band, evenly or cosine spaced): in free
-// space the coefficient of panel j at panel i's middle is that of their
-// mirrors in the band's middle, so the upper half's rows take the lower
-// half's. (The image's are not: the plane lies on one side.)
-PanelRun LongestMirroredBand(const std::vector<Panel>& panels) {
-  PanelRun best;
+// Whether panel b is panel a mirrored in the plane z = c, run the other way.
+bool Mirrors(const Panel& a, const Panel& b, double c) {
+  if (a.IsLine() != b.IsLine()) return false;
+  const double tolerance = 1e-12 * a.Length();
+  for (const double t : {0.0, 0.5, 1.0}) {
+    const RzPoint p = a.At(t), q = b.At(1.0 - t);
+    if (std::abs(p.r - q.r) > tolerance || std::abs(2.0 * c - p.z - q.z) > tolerance) return false;
+  }
+  return true;
+}
+
+// The runs of panels end to end (a band evenly or cosine spaced, a torus, a
+// sphere pole to pole) that read the same from either end mirrored in a
+// plane z = c across them: in free space the coefficient of panel j at
+// panel i's middle is that of their mirrors, so the second half's rows
+// take the first half's. (The image's are not: the plane lies on one side.)
+std::vector<PanelRun> MirroredRuns(const std::vector<Panel>& panels) {
+  std::vector<PanelRun> runs;
   const int n = static_cast<int>(panels.size());
-  auto vertical = [](const Panel& p) { return p.IsLine() && p.At(0).r == p.At(1).r; };
+  auto joined = [&](int k) {
+    const RzPoint end = panels[k - 1].At(1), start = panels[k].At(0);
+    const double tolerance = 1e-12 * panels[k].Length();
+    return std::abs(end.r - start.r) <= tolerance && std::abs(end.z - start.z) <= tolerance;
+  };
   for (int i = 0; i < n;) {
     int j = i + 1;
-    if (vertical(panels[i])) {
-      const double r = panels[i].At(0).r;
-      while (j < n && vertical(panels[j]) && panels[j].At(0).r == r &&
-             std::abs(panels[j].At(0).z - panels[j - 1].At(1).z) <= 1e-12 * panels[j].Length()) {
-        ++j;
-      }
+    while (j < n && joined(j)) ++j;
+    const int count = j - i;
+    const double c = 0.5 * (panels[i].At(0).z + panels[j - 1].At(1).z);
+    bool mirrored = count >= 8;  // fewer are not worth the bookkeeping
+    for (int k = 0; mirrored && k < count / 2; ++k) {
+      mirrored = Mirrors(panels[i + k], panels[j - 1 - k], c);
     }
-    if (j - i > best.count) best = {i, j - i};
+    if (mirrored) runs.push_back({i, count});
     i = j;
   }
-  for (int k = 0; k < best.count / 2; ++k) {
-    const double a = panels[best.first + k].Length();
-    const double b = panels[best.first + best.count - 1 - k].Length();
-    if (std::abs(a - b) > 1e-12 * a) return {};
-  }
-  if (best.count < 8) return {};
-  return best;
+  return runs;
 }
 
 // The images of a pair of panels are taken as rings out to
 // 1 + (kRingImageExtents - 1) R / H, R the farther one's reach from the
-// axis: then at least 24 R away, where a ring of radius a seen from radius r
-// differs from a point at sqrt(r^2 + a^2) off the axis by (r a)^2 / D^5, and
-// the images of one distance, two of each sign, take most of that out again:
-// what is left stays below 1e-12 of a panel's own potential.
+// axis: then at least 24 R away whatever their heights, where a ring of
+// radius a seen from radius r differs from a point at sqrt(r^2 + a^2) off
+// the axis by (r a)^2 / D^5, and the images of one distance, two of each
+// sign, take most of that out again: what is left stays below 1e-12 of a
+// panel's own potential. (A wall's panels take many rings, the winding's
+// near the axis two or three.)
 constexpr double kRingImageExtents = 13.0;
-// Sum over k > first of f(c1 - 2kH) + f(c1 + 2kH) - f(c2 - 2kH) - f(c2 + 2kH),
-// f(u) = 1 / sqrt(u^2 + rho2): the far images of two grounded planes (the
-// floor z = 0, the ceiling z = H) of a point charge at z' seen from z,
-// c1 = z - z', c2 = z + z'. With d^2 = c^2 + rho2 below s = 2kH, the pair
-// f(c - s) + f(c + s) is Legendre's series 2 sum over even n of
-// d^n P_n(c / d) / s^(n + 1), so that the tail is
-// 2 sum over even n >= 2 of (Q_n(c1) - Q_n(c2)) Z_n, Q_n = d^n P_n(c / d) by
-// the recurrence free of square roots, Z_n = sum over k > first of
-// (2kH)^-(n+1), the same for every pair of points (n = 0 cancels: each
-// image's 1/k against the other sign's). The terms fall as (d / s)^n, d / s
-// at most a half where the ring images end (RoomMatrix).
-class PointImageTail {
- public:
-  PointImageTail(double h, int first) : h_(h), first_(first) {}
+// The far images as point charges by their multipoles: at a distance s
+// along the axis f(c - s) + f(c + s) = 2 sum over even l of
+// R^l P_l(c / R) / s^(l + 1), R^2 = c^2 + rho2, f(u) = 1 / sqrt(u^2 + rho2).
+// Where the ring images end R / s is at most a half (c at most 2H, rho
+// at most the reach's square root of two): the terms are taken until
+// (R / s)^l falls below 1e-16 of the first's, at most to kImageOrder.
+constexpr int kImageOrder = 64;
 
-  double operator()(double c1, double c2, double rho2) const {
-    const double d1 = c1 * c1 + rho2, d2 = c2 * c2 + rho2;  // squared
-    const double x2 = std::max(d1, d2) / std::pow(2.0 * (first_ + 1) * h_, 2);
-    // Until (d / s)^n falls below 1e-16 of the first term's (d / s)^2.
-    const int last =
-        std::min(kMostOrder, 2 + 2 * static_cast<int>(std::ceil(-36.9 / std::log(x2))));
-    double q1_prev = 1, q1 = c1, q2_prev = 1, q2 = c2;  // Q_0, Q_1
-    double sum = 0;
-    for (int n = 1; n < last; ++n) {
-      // (n + 1) Q_n+1 = (2n + 1) c Q_n - n d^2 Q_n-1
-      const double q1_next = ((2 * n + 1) * c1 * q1 - n * d1 * q1_prev) / (n + 1);
-      const double q2_next = ((2 * n + 1) * c2 * q2 - n * d2 * q2_prev) / (n + 1);
-      q1_prev = q1, q1 = q1_next, q2_prev = q2, q2 = q2_next;
-      if ((n + 1) % 2 == 0) sum += (q1 - q2) * Z(n + 1);
-    }
-    return 2.0 * sum;
-  }
-
- private:
-  static constexpr int kMostOrder = 80;
-  // Z_n, computed once a tail.
-  double Z(int n) const {
-    if (z_.empty()) {
-      z_.resize(kMostOrder + 1);
-      for (int m = 2; m <= kMostOrder; m += 2) {
-        z_[m] = HurwitzZeta(m + 1, first_ + 1) / std::pow(2.0 * h_, m + 1);
-      }
-    }
-    return z_[n];
-  }
-  // sum over k >= 0 of (a + k)^-q, q >= 3, a >= 1: twenty terms, then the
-  // integral and Euler-Maclaurin's corrections to the seventh derivative,
-  // which leave below 1e-15 of the sum.
-  static double HurwitzZeta(int q, int a) {
-    double sum = 0;
+// (2H)^-(l + 1) sum over k > first of k^-(l + 1), for even l from 2 to
+// kImageOrder (the odd ones and l = 0 cancel between the signs): Hurwitz's
+// zeta, 20 terms and the rest by Euler-Maclaurin to the seventh derivative,
+// which leaves below 1e-15 of the sum.
+struct ImageSums {
+  ImageSums(double h, int images) : first(images) {
     constexpr int kTerms = 20;
-    for (int k = 0; k < kTerms; ++k) sum += std::pow(a + k, -q);
-    const double x = a + kTerms;
-    double tail = std::pow(x, 1 - q) / (q - 1) + 0.5 * std::pow(x, -q);
-    // B_2 / 2!, B_4 / 4!, B_6 / 6!, B_8 / 8! times q (q + 1) ... x^-(q + 2j - 1).
+    // B_2j / (2j)!, j = 1 to 4.
     constexpr double kBernoulli[] = {1.0 / 12, -1.0 / 720, 1.0 / 30240, -1.0 / 1209600};
-    double rising = q;  // q (q + 1) ... (q + 2j - 2)
-    for (int j = 0; j < 4; ++j) {
-      tail += kBernoulli[j] * rising * std::pow(x, -(q + 2 * j + 1));
-      rising *= (q + 2 * j + 1) * (q + 2 * j + 2);
+    for (int l = 2; l <= kImageOrder; l += 2) {
+      const double s = l + 1;
+      double sum = 0;
+      for (int k = first + kTerms; k > first; --k) sum += std::pow(k, -s);
+      const double b = first + kTerms + 1;
+      sum += std::pow(b, 1 - s) / (s - 1) + 0.5 * std::pow(b, -s);
+      double rising = s;  // s (s + 1) ... (s + 2j - 2)
+      for (int j = 0; j < 4; ++j) {
+        sum += kBernoulli[j] * rising * std::pow(b, -(s + 2 * j + 1));
+        rising *= (s + 2 * j + 1) * (s + 2 * j + 2);
+      }
+      of_order[l] = sum * std::pow(2 * h, -s);
     }
-    return sum + tail;
+    nearest2 = std::pow(2.0 * (first + 1) * h, 2);
   }
-  double h_;
-  int first_;
-  mutable std::vector<double> z_;
+  int first;
+  double nearest2;  // the first point image's distance, squared
+  double of_order[kImageOrder + 1] = {};
 };
+
+// Sum over k > first of f(c - 2kH) + f(c + 2kH) - 2 / (2kH), the far
+// images of one sign of two grounded planes (the floor z = 0, the ceiling
+// z = H) of a point charge at z' seen from z: c = z - z' for the charge's
+// own images, c = z + z' for the floor's image's. The 1 / (2kH) of each
+// sign cancels against the other's, and so drops out. The multipoles
+// R^l P_l(c / R) by their recurrence in c and R^2, without a square root.
+double PointImageTail(double c, double rho2, const ImageSums& sums) {
+  const double r2 = c * c + rho2;
+  const int order = std::min(
+      kImageOrder, 2 + 2 * static_cast<int>(std::ceil(-36.9 / std::log(r2 / sums.nearest2))));
+  double below = 1, at = c;  // orders l - 1 and l
+  double sum = 0;
+  for (int l = 1; l < order; ++l) {
+    const double next = ((2 * l + 1) * c * at - l * r2 * below) / (l + 1);
+    below = at;
+    at = next;
+    if (l % 2 == 1) sum += at * sums.of_order[l + 1];
+  }
+  return 2 * sum;
+}
 
 // Two grounded planes, the floor z = 0 and a ceiling z = H above every
 // panel: a charge q at z' has the images +q at 2kH + z' and -q at 2kH - z'
 // for every whole k (k = 0: itself and the floor's image), each taken as its
-// panel's rings to kRingImageExtents, and beyond as points in closed form.
-// No structured path: the ceiling breaks the band's mirror symmetry, and a
-// room's solve is rare enough to take the plain one.
+// panel's rings to the pair's count (kRingImageExtents), and beyond as
+// points by their multipoles. The ceiling breaks the band's mirror symmetry, but not the
+// even run's structure.
 Eigen::MatrixXd RoomMatrix(const std::vector<Panel>& panels, double ceiling) {
   const int n = static_cast<int>(panels.size());
   std::vector<PanelRules> rules;
   rules.reserve(n);
-  // Each panel's reach from the axis. Between two panels the images'
-  // distance is at least 2 (k - 1) H whatever their heights, so the pair's
-  // rings give way to points where that passes 2 (kRingImageExtents - 1)
-  // of the farther one's reach: a wall's panels take the images a ceiling's
-  // height needs, the winding's near the axis only the first few.
+  // Each panel's reach from the axis, and the ring images of a pair.
   std::vector<double> reach(n);
   for (int j = 0; j < n; ++j) {
-    const Panel& panel = panels[j];
-    rules.emplace_back(panel);
-    for (const RzPoint p : {panel.At(0), panel.At(1), panel.Middle()}) {
-      reach[j] = std::max(reach[j], p.r + panel.Length());
+    rules.emplace_back(panels[j]);
+    for (const RzPoint p : {panels[j].At(0), panels[j].At(1), panels[j].Middle()}) {
+      reach[j] = std::max(reach[j], p.r + panels[j].Length());
     }
   }
   auto ring_images_for = [ceiling](double farthest) {
     return 1 + static_cast<int>(std::ceil((kRingImageExtents - 1) * farthest / ceiling));
   };
-  auto ring_images_of = [&](int i, int j) { return ring_images_for(std::max(reach[i], reach[j])); };
-  // The tails beyond each count of ring images there is.
-  std::vector<PointImageTail> tails;
+  // The far images' sums for each count of ring images a pair takes.
+  std::vector<ImageSums> sums;
   const int most = ring_images_for(*std::max_element(reach.begin(), reach.end()));
-  for (int k = 0; k <= most; ++k) tails.emplace_back(ceiling, k);
+  for (int k = 0; k <= most; ++k) sums.emplace_back(ceiling, k);
   // The far images' panels as two points each: smooth enough there.
   const QuadratureRule& two = GaussLegendre(2);
   std::vector<std::array<PanelRules::Node, 2>> far(n);
@@ -384,33 +389,59 @@ Eigen::MatrixXd RoomMatrix(const std::vector<Panel>& panels, double ceiling) {
     }
   }
   constexpr double kPointScale = 1.0 / (4.0 * kPi * kEpsilon0);
+  // Along an even run every image of one sign depends on the distance of
+  // the two panels in panels, of the other on the sum of their places: the
+  // run's block from its first row's positive images and two negative
+  // entries of each of its rows, as PotentialMatrix takes the plane's.
+  const PanelRun run = LongestEvenRun(panels);
+  auto in_run = [&](int i) { return i >= run.first && i < run.first + run.count; };
+  std::vector<double> toeplitz(run.count), hankel(std::max(0, 2 * run.count - 1));
   Eigen::MatrixXd p(n, n);
   RowTerms terms;
   std::vector<double> row(2 * n);  // the positive images' integrals, then the negative's
   for (int i = 0; i < n; ++i) {
     const RzPoint at = panels[i].Middle();
+    const int bi = i - run.first;
     std::fill(row.begin(), row.end(), 0.0);
     auto add = [&](RzPoint point, int j, int column, bool own_middle) {
       AddPanel(rules[j], point, column, own_middle, row, terms);
     };
     for (int j = 0; j < n; ++j) {
-      const int ring_images = ring_images_of(i, j);
-      add(at, j, j, i == j);
-      add(Mirror(at), j, n + j, false);
+      const bool both = in_run(i) && in_run(j);
+      const bool positive = !both || bi == 0;
+      const bool negative = !both || j - i == 0 || j - i == 1;
+      const int ring_images = ring_images_for(std::max(reach[i], reach[j]));
+      if (positive) add(at, j, j, i == j);
+      if (negative) add(Mirror(at), j, n + j, false);
       for (int k = 1; k <= ring_images; ++k) {
         for (const double shift : {2.0 * k * ceiling, -2.0 * k * ceiling}) {
-          add({at.r, at.z - shift}, j, j, false);      // +q at shift + z'
-          add({at.r, shift - at.z}, j, n + j, false);  // -q at shift - z'
+          if (positive) add({at.r, at.z - shift}, j, j, false);      // +q at shift + z'
+          if (negative) add({at.r, shift - at.z}, j, n + j, false);  // -q at shift - z'
         }
       }
       for (const PanelRules::Node& node : far[j]) {
-        row[j] +=
-            node.weight * kPointScale *
-            tails[ring_images](at.z - node.p.z, at.z + node.p.z, at.r * at.r + node.p.r * node.p.r);
+        const double scale = node.weight * kPointScale;
+        const double rho2 = at.r * at.r + node.p.r * node.p.r;
+        if (positive) row[j] += scale * PointImageTail(at.z - node.p.z, rho2, sums[ring_images]);
+        if (negative)
+          row[n + j] += scale * PointImageTail(at.z + node.p.z, rho2, sums[ring_images]);
       }
     }
     terms.AddTo(row);
-    for (int j = 0; j < n; ++j) p(i, j) = (row[j] - row[n + j]) / panels[j].Area();
+    if (in_run(i)) {
+      if (bi == 0) std::copy_n(row.begin() + run.first, run.count, toeplitz.begin());
+      hankel[2 * bi] = row[n + i];
+      if (bi + 1 < run.count) hankel[2 * bi + 1] = row[n + i + 1];
+    }
+    for (int j = 0; j < n; ++j) {
+      if (!(in_run(i) && in_run(j))) p(i, j) = (row[j] - row[n + j]) / panels[j].Area();
+    }
+  }
+  for (int j = 0; j < run.count; ++j) {
+    for (int i = 0; i < run.count; ++i) {
+      p(run.first + i, run.first + j) =
+          (toeplitz[std::abs(i - j)] - hankel[i + j]) / panels[run.first + j].Area();
+    }
   }
   return p;
 }
@@ -446,9 +477,17 @@ Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground, d
       }
     }
   }
-  const PanelRun band = LongestMirroredBand(panels);
-  const int lower_rows = (band.count + 1) / 2;
-  Eigen::MatrixXd lower_free(lower_rows, band.count);  // band rows below the middle
+  // mirror[i]: the run of mirrored panels panel i is in, or -1; a run's
+  // rows in its first half keep their free-space integrals with its own
+  // panels, for the second half's.
+  const std::vector<PanelRun> mirrored = MirroredRuns(panels);
+  std::vector<int> mirror(n, -1);
+  std::vector<Eigen::MatrixXd> first_half(mirrored.size());
+  for (int r = 0; r < static_cast<int>(mirrored.size()); ++r) {
+    const PanelRun& m = mirrored[r];
+    std::fill(mirror.begin() + m.first, mirror.begin() + m.first + m.count, r);
+    first_half[r].resize((m.count + 1) / 2, m.count);
+  }
   RowTerms terms;
   // row[j]: the free-space integral of panel j at the row's point; row[n + j]
   // its image's.
@@ -456,28 +495,28 @@ Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground, d
   for (int i = 0; i < n; ++i) {
     const RzPoint at = panels[i].Middle();
     std::fill(row.begin(), row.end(), 0.0);
-    const int bi = i - band.first;
-    const bool band_row = bi >= 0 && bi < band.count;
-    const bool upper_row = band_row && bi >= lower_rows;
-    auto band_column = [&](int j) { return j >= band.first && j < band.first + band.count; };
+    const int r = mirror[i];
+    const int count = r < 0 ? 0 : mirrored[r].count;
+    const int bi = r < 0 ? 0 : i - mirrored[r].first;
+    const bool second_half = r >= 0 && bi >= (count + 1) / 2;
     auto add = [&](RzPoint point, int j, int column, bool own_middle) {
       AddPanel(rules[j], point, column, own_middle, row, terms);
     };
     for (int j = 0; j < n; ++j) {
       if (in_run(i) && in_run(j)) continue;
-      if (!(upper_row && band_column(j))) add(at, j, j, i == j);
+      if (!(second_half && mirror[j] == r)) add(at, j, j, i == j);
       if (ground) add(Mirror(at), j, n + j, false);
     }
     terms.AddTo(row);
     for (int j = 0; j < n; ++j) {
       if (in_run(i) && in_run(j)) continue;
       double free = row[j];
-      if (band_row && band_column(j)) {
-        const int bj = j - band.first;
-        if (upper_row) {
-          free = lower_free(band.count - 1 - bi, band.count - 1 - bj);
+      if (r >= 0 && mirror[j] == r) {
+        const int bj = j - mirrored[r].first;
+        if (second_half) {
+          free = first_half[r](count - 1 - bi, count - 1 - bj);
         } else {
-          lower_free(bi, bj) = free;
+          first_half[r](bi, bj) = free;
         }
       }
       p(i, j) = (free - row[n + j]) / area[j];

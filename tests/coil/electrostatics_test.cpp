@@ -195,16 +195,26 @@ TEST(CapacitanceTest, IsolatedToroid) {
 }
 
 // A band's even panels take their coefficients from the distance in panels
-// and the sum of the places, and the upper half of a band its free-space
-// ones from the lower half's mirrors; in another order the same panels take
-// each entry from its own quadrature. Both must give the same matrix, but for the
-// rounding of the panels' places: an image entry is the difference of two
-// near potentials, and the cosine band's edge panels' lengths are
-// differences of near heights (1e-12 of the shortest).
+// and the sum of the places (under a ceiling too), and the second half of a
+// band or a torus its free-space ones from the first half's mirrors; in
+// another order the same panels take each entry from its own quadrature.
+// Both must give the same matrix, but for the rounding of the panels'
+// places: an image entry is the difference of two near potentials, and the
+// cosine band's edge panels' lengths are differences of near heights (1e-12
+// of the shortest).
 TEST(PotentialMatrixTest, EvenBandEqualsEntryByEntry) {
-  for (int test = 0; test < 4; ++test) {
-    const bool ground = test % 2 == 1;
-    const BandSpacing spacing = test < 2 ? BandSpacing::kEvenMiddle : BandSpacing::kCosine;
+  const struct {
+    bool ground;
+    BandSpacing spacing;
+    double ceiling;
+  } cases[] = {{false, BandSpacing::kEvenMiddle, 0},
+               {true, BandSpacing::kEvenMiddle, 0},
+               {false, BandSpacing::kCosine, 0},
+               {true, BandSpacing::kCosine, 0},
+               {true, BandSpacing::kEvenMiddle, 2.5}};
+  for (const auto& c : cases) {
+    const bool ground = c.ground;
+    const BandSpacing spacing = c.spacing;
     std::vector<Panel> panels = BandPanels(0.29, 0.15, 1.75, 64, spacing);
     const std::vector<Panel> torus = TorusPanels(0.3, 0.15, 1.95, 24);
     panels.insert(panels.end(), torus.begin(), torus.end());
@@ -215,13 +225,14 @@ TEST(PotentialMatrixTest, EvenBandEqualsEntryByEntry) {
     for (int i = 1; i < n; i += 2) order.push_back(i);
     std::vector<Panel> shuffled;
     for (int i : order) shuffled.push_back(panels[i]);
-    const Eigen::MatrixXd p = PotentialMatrix(panels, ground);
-    const Eigen::MatrixXd q = PotentialMatrix(shuffled, ground);
+    const Eigen::MatrixXd p = PotentialMatrix(panels, ground, c.ceiling);
+    const Eigen::MatrixXd q = PotentialMatrix(shuffled, ground, c.ceiling);
     for (int a = 0; a < n; ++a) {
       for (int b = 0; b < n; ++b) {
         const double want = q(a, b);
         EXPECT_NEAR(p(order[a], order[b]), want, 1e-11 * std::abs(want))
-            << "panels " << order[a] << ", " << order[b] << (ground ? " over the plane" : "");
+            << "panels " << order[a] << ", " << order[b] << (ground ? " over the plane" : "")
+            << (c.ceiling > 0 ? " under a ceiling" : "");
       }
     }
   }
