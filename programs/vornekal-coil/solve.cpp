@@ -31,21 +31,7 @@ constexpr double kEstimateMargin = 1.1;
                  Si(TuningCapacitance(primary, primary.turns, frequency), "F"));
 }
 
-// The wire's current at each node, where the segments beside it end: at
-// the base the base current (1), between two segments their
-// mean (the node's charge shared evenly between them), and at the top the
-// current into the top load (0 without one), where the top segment's
-// current has charged the band's share of the top node.
-std::vector<double> NodeCurrents(const Mode& m) {
-  const int n = static_cast<int>(m.current.size());
-  std::vector<double> out(n + 1);
-  out[0] = 1.0;
-  out[n] = m.top_current;
-  for (int i = 1; i < n; ++i) out[i] = 0.5 * (m.current(i - 1) + m.current(i));
-  return out;
-}
-
-SecondaryResult Secondary(const Scene& scene, const Converged& c) {
+SecondaryResult Secondary(const Scene& scene, const Converged& c, double tolerance) {
   const Mode& m = c.resonance.modes[0];
   SecondaryResult s;
   s.frequency_hz = m.frequency;
@@ -60,13 +46,21 @@ SecondaryResult Secondary(const Scene& scene, const Converged& c) {
   s.self_capacitance_f = 1.0 / (w * w * s.dc_inductance_h);
   s.segments = c.discretisation.segments;
   s.panels = PanelCount(scene, c.discretisation);
-  s.convergence = std::max(c.panel_change, c.segment_change);
+  const coil::Convergence& e = c.convergence;
+  s.convergence.tolerance = tolerance;
+  s.convergence.frequency = e.frequencies[0];
+  s.convergence.overtones.assign(e.frequencies.begin() + 1, e.frequencies.end());
+  s.convergence.les = e.les;
+  s.convergence.ces = e.ces;
+  s.convergence.self_capacitance = 2 * e.frequencies[0];  // 1 / (w^2 L_dc)
+  s.convergence.profile = e.profile;
   s.converged = c.converged;
   for (int i = 0; i <= s.segments; ++i) {
     s.height_m.push_back(scene.winding.bottom + scene.winding.length * i / s.segments);
     s.voltage.push_back(m.voltage(i));
   }
-  s.current = NodeCurrents(m);
+  const Eigen::VectorXd current = NodeCurrents(m);
+  s.current.assign(current.begin(), current.end());
   return s;
 }
 
@@ -118,7 +112,7 @@ Results Solve(const Setup& setup) {
   }
   Results r;
   r.ceiling_m = setup.scene.ceiling;
-  const Converged c = SolveConverged(setup.scene, 4);
+  const Converged c = SolveConverged(setup.scene, 4, setup.tolerance);
   if (const std::string why = ImplausibleSolution(setup.scene, c); !why.empty()) {
     const TopLoad& top = setup.scene.top_load;
     throw NoResult(
@@ -129,12 +123,32 @@ Results Solve(const Setup& setup) {
                            "cause (") +
                    GeometryFlags(GeometryProblem::Part::kTopLoad, top, setup.top_load_gap) + ")"));
   }
-  r.secondary = Secondary(setup.scene, c);
+  r.secondary = Secondary(setup.scene, c, setup.tolerance);
 
   if (const TopLoad& top = setup.scene.top_load; top.kind != TopLoad::Kind::kNone) {
-    // The same winding on the same base, bare: the reference of the shift.
+    // The same winding on the same base, bare: the reference of the shift,
+    // its fundamental alone refined.
     const Scene bare{setup.scene.winding, {}, setup.scene.ceiling};
-    const double bare_frequency = SolveConverged(bare, 1).resonance.modes[0].frequency;
+    const double loaded_error = c.convergence.frequencies[0];
+    Converged b = SolveConverged(bare, 1, setup.tolerance, {}, false);
+    double bare_frequency = b.resonance.modes[0].frequency;
+    double effective_error = EffectiveTopLoadCapacitanceError(
+        bare_frequency, b.convergence.frequencies[0], r.secondary.frequency_hz, loaded_error);
+    // A top load that adds little to the coil leaves a small difference of
+    // two large capacitances: the bare fundamental refined again to what
+    // the difference needs, where the loaded one's part leaves room.
+    if (effective_error >= setup.tolerance) {
+      const double loaded_part = EffectiveTopLoadCapacitanceError(
+          bare_frequency, 0, r.secondary.frequency_hz, loaded_error);
+      const double bare_part = effective_error - loaded_part;
+      if (loaded_part < setup.tolerance / 2) {
+        const double needed = b.convergence.frequencies[0] * (setup.tolerance / 2) / bare_part;
+        b = SolveConverged(bare, 1, needed, {}, false);
+        bare_frequency = b.resonance.modes[0].frequency;
+        effective_error = EffectiveTopLoadCapacitanceError(
+            bare_frequency, b.convergence.frequencies[0], r.secondary.frequency_hz, loaded_error);
+      }
+    }
     TopLoadResult t;
     t.kind = top.kind == TopLoad::Kind::kSphere ? "sphere" : "toroid";
     t.isolated_capacitance_f = TopLoadCapacitance(top, false);
@@ -143,6 +157,9 @@ Results Solve(const Setup& setup) {
         r.secondary.dc_inductance_h, bare_frequency, r.secondary.frequency_hz);
     t.grounded_winding_capacitance_f = c.resonance.top_load_grounded_winding;
     r.top_load = t;
+    r.secondary.convergence.effective_capacitance = effective_error;
+    r.secondary.convergence.grounded_winding_capacitance = c.convergence.top_load_grounded_winding;
+    r.secondary.converged = r.secondary.converged && effective_error < setup.tolerance;
   }
 
   if (setup.primary) r.primary = PrimaryOf(setup, r.secondary.frequency_hz);
