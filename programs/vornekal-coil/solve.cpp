@@ -130,7 +130,7 @@ Results Solve(const Setup& setup) {
     // its fundamental alone refined.
     const Scene bare{setup.scene.winding, {}, setup.scene.ceiling};
     const double loaded_error = c.convergence.frequencies[0];
-    Converged b = SolveConverged(bare, 1, setup.tolerance, {}, false);
+    Converged b = SolveConverged(bare, 1, setup.tolerance, {}, Refined::kFrequencies);
     double bare_frequency = b.resonance.modes[0].frequency;
     double effective_error = EffectiveTopLoadCapacitanceError(
         bare_frequency, b.convergence.frequencies[0], r.secondary.frequency_hz, loaded_error);
@@ -143,7 +143,7 @@ Results Solve(const Setup& setup) {
       const double bare_part = effective_error - loaded_part;
       if (loaded_part < setup.tolerance / 2) {
         const double needed = b.convergence.frequencies[0] * (setup.tolerance / 2) / bare_part;
-        b = SolveConverged(bare, 1, needed, {}, false);
+        b = SolveConverged(bare, 1, needed, {}, Refined::kFrequencies);
         bare_frequency = b.resonance.modes[0].frequency;
         effective_error = EffectiveTopLoadCapacitanceError(
             bare_frequency, b.convergence.frequencies[0], r.secondary.frequency_hz, loaded_error);

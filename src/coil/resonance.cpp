@@ -3,6 +3,7 @@
 #include <Eigen/Eigenvalues>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <utility>
@@ -250,8 +251,10 @@ double ProfileChange(const Mode& fine, const Mode& coarse) {
   return std::sqrt(sum / (2 * (m + 1)));
 }
 
-double Largest(const std::vector<double>& v) {
-  return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
+// The largest of the first `held` entries (all of them by default).
+double Largest(const std::vector<double>& v, size_t held = SIZE_MAX) {
+  const auto end = v.begin() + static_cast<std::ptrdiff_t>(std::min(held, v.size()));
+  return v.begin() == end ? 0.0 : *std::max_element(v.begin(), end);
 }
 
 // Richardson's extrapolation of each figure from `coarse` to `fine`
@@ -287,12 +290,14 @@ struct SegmentStage {
   double profile = 1.0;
 };
 
-// Doubles the segments until each figure's extrapolation moved less than
+// Doubles the segments until each of the first `held` figures'
+// extrapolations moved less than
 // `target` from the one before (which needs three counts: at two, nothing
 // shows that the error falls as it should yet) and the profile less than
 // `profile_target`, or until no finer count is left.
-SegmentStage RefineSegments(const Scene& scene, Solves& solve, bool top, double target,
+SegmentStage RefineSegments(const Scene& scene, Solves& solve, size_t held, double target,
                             double profile_target, const Limits& limits) {
+  const bool top = scene.top_load.kind != TopLoad::Kind::kNone;
   const int most = MostSegments(scene, limits);
   SegmentStage stage;
   const auto add = [&](const Discretisation& d) {
@@ -324,7 +329,7 @@ SegmentStage RefineSegments(const Scene& scene, Solves& solve, bool top, double 
                                        : Changes(previous, stage.figures);
         previous = stage.figures;
       }
-      if (Largest(stage.error) < target && stage.profile < profile_target) break;
+      if (Largest(stage.error, held) < target && stage.profile < profile_target) break;
     }
     Discretisation next = last.d;
     next.segments = std::min(2 * last.d.segments, most);
@@ -350,7 +355,7 @@ Eigen::VectorXd NodeCurrents(const Mode& m) {
 }
 
 Converged SolveConverged(const Scene& scene, int count, double tolerance, const Limits& limits,
-                         bool profile) {
+                         Refined refined) {
   const bool top = scene.top_load.kind != TopLoad::Kind::kNone;
   Solves solve(scene, count);
   // Half the tolerance to each of the two parts of a figure's error. The
@@ -358,9 +363,11 @@ Converged SolveConverged(const Scene& scene, int count, double tolerance, const 
   // segments, which converges as a segment's length, is its finest's own
   // error, and it takes the whole tolerance there.
   const double target = tolerance / 2;
-  const double unbounded = std::numeric_limits<double>::infinity();
+  const bool every = refined == Refined::kEveryFigure;
+  const size_t held = every ? SIZE_MAX : static_cast<size_t>(count);
   const SegmentStage segments =
-      RefineSegments(scene, solve, top, target, profile ? tolerance : unbounded, limits);
+      RefineSegments(scene, solve, held, target,
+                     every ? tolerance : std::numeric_limits<double>::infinity(), limits);
 
   // The panels at the segments found, doubled until every figure and the
   // profile move less than the target. The panels' error is taken to be
@@ -379,7 +386,7 @@ Converged SolveConverged(const Scene& scene, int count, double tolerance, const 
     panel_error = Changes(last.figures, figures);
     panel_profile = ProfileChange(r.modes[0], last.resonance.modes[0]);
     last = {next, std::move(r), std::move(figures)};
-    if (Largest(panel_error) < target && (!profile || panel_profile < target)) break;
+    if (Largest(panel_error, held) < target && (!every || panel_profile < target)) break;
   }
 
   Converged out;
@@ -407,10 +414,10 @@ Converged SolveConverged(const Scene& scene, int count, double tolerance, const 
   // Ces = 1 / (w^2 Les): its error that of Les and twice the fundamental's.
   c.ces = c.les + 2 * c.frequencies[0];
   if (top) c.top_load_grounded_winding = error[modes + 1];
-  c.profile = profile ? std::max(segments.profile, panel_profile) : 0.0;
+  c.profile = std::max(segments.profile, panel_profile);
   out.segment_change = segments.error[0];
   out.panel_change = panel_error[0];
-  out.converged = c.Largest() < tolerance;
+  out.converged = (every ? c.Largest() : Largest(error, held)) < tolerance;
   return out;
 }
 

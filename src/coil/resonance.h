@@ -66,8 +66,8 @@ struct Convergence {
   double les = 0;
   double ces = 0;
   double top_load_grounded_winding = 0;  // 0 without a top load
-  // The fundamental's profile: the largest change of its voltage (the
-  // top's 1) or its wire current at the nodes (the base's 1).
+  // The fundamental's profile: the root-mean-square change of its voltage
+  // (the top's 1) and its wire current (the base's 1) at the nodes.
   double profile = 0;
   double Largest() const;
 };
@@ -92,11 +92,15 @@ struct Converged {
 // than half the tolerance and the profile too, or up to one turn a segment,
 // where the ladder is the winding itself; then the panels until every
 // figure moves less than half of it. Where a doubling would pass a limit,
-// the segments take one last step to their limit. Without `profile` the
-// profile is left out of the refinement (and of its convergence), for a
-// solve that needs the figures alone.
+// the segments take one last step to their limit.
+enum class Refined {
+  kEveryFigure,
+  // The modes' frequencies alone held to the tolerance (the others'
+  // estimates still given), for a solve that needs no more.
+  kFrequencies,
+};
 Converged SolveConverged(const Scene& scene, int count, double tolerance = 2e-3,
-                         const Limits& limits = {}, bool profile = true);
+                         const Limits& limits = {}, Refined refined = Refined::kEveryFigure);
 
 // The wire's current at each node, relative to the base's, where the
 // segments beside it end: at the base 1, between two segments their mean
