@@ -27,7 +27,10 @@ TopLoad Toroid(double outer, double tube, double height) {
 TopLoad Sphere(double diameter, double height) {
   return {TopLoad::Kind::kSphere, diameter, 0, height};
 }
-double Fundamental(const Scene& s) { return SolveConverged(s, 1).resonance.modes[0].frequency; }
+// The fundamental alone refined: what the physics tests compare.
+double Fundamental(const Scene& s) {
+  return SolveConverged(s, 1, 2e-3, {}, Refined::kFrequencies).resonance.modes[0].frequency;
+}
 
 TEST(ResonanceTest, DoublingPanelsOrSegmentsMovesTheFundamentalLittle) {
   const Scene scenes[] = {BigCoil(), BigCoil(Toroid(0.9, 0.3, 1.95)), BigCoil(Sphere(0.6, 2.1))};
