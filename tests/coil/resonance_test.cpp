@@ -50,17 +50,23 @@ TEST(ResonanceTest, DoublingPanelsOrSegmentsMovesTheFundamentalLittle) {
 
 // The segments double from 8 up to the winding's turns, the last step to
 // the turns themselves: a coil of 28 or 31 turns once stopped at 16
-// segments with its fundamental still moving 0.2 %, and said nothing. Asked
-// for more than the limits give, the refinement stops at one turn a
-// segment and at the panels' bound, and says so.
+// segments with its fundamental still moving 0.2 %, and said nothing. At
+// one turn a segment the ladder is the winding itself: nothing is left to
+// refine in the segments, and every figure, the overtones too, is settled
+// once the panels are (the overtones once could not be, and such coils
+// came out unconverged). Asked for more than the limits give, the
+// refinement stops at one turn a segment and at the panels' bound, and
+// says so.
 TEST(ResonanceTest, RefinementGoesToItsLimitsAndSaysWhenItStopsThere) {
-  for (double turns : {28.0, 31.0}) {
+  for (double turns : {20.0, 28.0, 31.0}) {
     Scene s;
     s.winding = Winding{turns, 0.1, 0.05, 0.001, 0.05};
-    const Converged c = SolveConverged(s, 1);
+    const Converged c = SolveConverged(s, 4);
     EXPECT_TRUE(c.converged) << turns;
     EXPECT_EQ(c.discretisation.segments, turns);
     EXPECT_LT(c.segment_change, 2e-3) << turns;
+    EXPECT_EQ(c.segment_change, 0.0) << turns;  // complete: no part of the segments
+    EXPECT_LT(c.convergence.Largest(), 2e-3) << turns;
   }
   Scene s;
   s.winding = Winding{20, 0.1, 0.05, 0.001, 0.05};
@@ -115,22 +121,6 @@ TEST(ResonanceTest, TighterToleranceMovesEveryFigureLessThanItsConvergence) {
     }
     EXPECT_LE(std::sqrt(sum / (2.0 * static_cast<double>(a.voltage.size()))),
               loose.convergence.profile + tight.convergence.profile);
-  }
-}
-
-// At one turn a segment the ladder is the winding itself: nothing is left
-// to refine in the segments, and every figure, the overtones too, is
-// settled once the panels are (the overtones once could not be, and such
-// coils came out unconverged).
-TEST(ResonanceTest, OneTurnASegmentIsTheWholeWinding) {
-  for (double turns : {20.0, 28.0}) {
-    Scene s;
-    s.winding = Winding{turns, 0.1, 0.05, 0.001, 0.05};
-    const Converged c = SolveConverged(s, 4);
-    EXPECT_TRUE(c.converged) << turns;
-    EXPECT_EQ(c.discretisation.segments, turns);
-    EXPECT_EQ(c.segment_change, 0.0) << turns;
-    EXPECT_LT(c.convergence.Largest(), 2e-3) << turns;
   }
 }
 
