@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,7 +113,7 @@ Results Solve(const Setup& setup) {
   }
   Results r;
   r.ceiling_m = setup.scene.ceiling;
-  const Converged c = SolveConverged(setup.scene, 4, setup.tolerance);
+  Converged c = SolveConverged(setup.scene, 4, setup.tolerance);
   if (const std::string why = ImplausibleSolution(setup.scene, c); !why.empty()) {
     const TopLoad& top = setup.scene.top_load;
     throw NoResult(
@@ -123,38 +124,48 @@ Results Solve(const Setup& setup) {
                            "cause (") +
                    GeometryFlags(GeometryProblem::Part::kTopLoad, top, setup.top_load_gap) + ")"));
   }
-  r.secondary = Secondary(setup.scene, c, setup.tolerance);
 
-  if (const TopLoad& top = setup.scene.top_load; top.kind != TopLoad::Kind::kNone) {
-    // The same winding on the same base, bare: the reference of the shift,
-    // its fundamental alone refined.
-    const Scene bare{setup.scene.winding, {}, setup.scene.ceiling};
-    const double loaded_error = c.convergence.frequencies[0];
-    Converged b = SolveConverged(bare, 1, setup.tolerance, {}, Refined::kFrequencies);
-    double bare_frequency = b.resonance.modes[0].frequency;
-    double effective_error = EffectiveTopLoadCapacitanceError(
-        bare_frequency, b.convergence.frequencies[0], r.secondary.frequency_hz, loaded_error);
+  // The same winding on the same base, bare: the reference of the top
+  // load's shift, its fundamental alone refined.
+  const TopLoad& top = setup.scene.top_load;
+  std::optional<Converged> bare;
+  double effective_error = 0;
+  if (top.kind != TopLoad::Kind::kNone) {
+    const Scene winding{setup.scene.winding, {}, setup.scene.ceiling};
+    const double tolerance = setup.tolerance;
+    bare = SolveConverged(winding, 1, tolerance, {}, Refined::kFrequencies);
+    const auto error = [&] {
+      return EffectiveTopLoadCapacitanceError(
+          bare->resonance.modes[0].frequency, bare->convergence.frequencies[0],
+          c.resonance.modes[0].frequency, c.convergence.frequencies[0]);
+    };
+    effective_error = error();
     // A top load that adds little to the coil leaves a small difference of
-    // two large capacitances: the bare fundamental refined again to what
-    // the difference needs, where the loaded one's part leaves room.
-    if (effective_error >= setup.tolerance) {
-      const double loaded_part = EffectiveTopLoadCapacitanceError(
-          bare_frequency, 0, r.secondary.frequency_hz, loaded_error);
-      const double bare_part = effective_error - loaded_part;
-      if (loaded_part < setup.tolerance / 2) {
-        const double needed = b.convergence.frequencies[0] * (setup.tolerance / 2) / bare_part;
-        b = SolveConverged(bare, 1, needed, {}, Refined::kFrequencies);
-        bare_frequency = b.resonance.modes[0].frequency;
-        effective_error = EffectiveTopLoadCapacitanceError(
-            bare_frequency, b.convergence.frequencies[0], r.secondary.frequency_hz, loaded_error);
+    // two large capacitances: each fundamental whose part of the error is
+    // more than half the tolerance is refined again to that half.
+    if (effective_error >= tolerance) {
+      const double ratio =
+          std::pow(c.resonance.modes[0].frequency / bare->resonance.modes[0].frequency, 2);
+      const double loaded_share = tolerance * std::abs(1 - ratio) / 4;
+      const double bare_share = loaded_share / ratio;
+      if (c.convergence.frequencies[0] >= loaded_share) {
+        c = SolveConverged(setup.scene, 4, tolerance, {}, Refined::kEveryFigure, loaded_share);
       }
+      if (bare->convergence.frequencies[0] >= bare_share) {
+        bare = SolveConverged(winding, 1, bare_share, {}, Refined::kFrequencies);
+      }
+      effective_error = error();
     }
+  }
+
+  r.secondary = Secondary(setup.scene, c, setup.tolerance);
+  if (bare) {
     TopLoadResult t;
     t.kind = top.kind == TopLoad::Kind::kSphere ? "sphere" : "toroid";
     t.isolated_capacitance_f = TopLoadCapacitance(top, false);
     t.room_capacitance_f = TopLoadCapacitance(top, true, 1e-4, setup.scene.ceiling);
     t.effective_capacitance_f = EffectiveTopLoadCapacitance(
-        r.secondary.dc_inductance_h, bare_frequency, r.secondary.frequency_hz);
+        r.secondary.dc_inductance_h, bare->resonance.modes[0].frequency, r.secondary.frequency_hz);
     t.grounded_winding_capacitance_f = c.resonance.top_load_grounded_winding;
     r.top_load = t;
     r.secondary.convergence.effective_capacitance = effective_error;

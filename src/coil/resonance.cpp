@@ -3,7 +3,6 @@
 #include <Eigen/Eigenvalues>
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <utility>
@@ -251,10 +250,29 @@ double ProfileChange(const Mode& fine, const Mode& coarse) {
   return std::sqrt(sum / (2 * (m + 1)));
 }
 
-// The largest of the first `held` entries (all of them by default).
-double Largest(const std::vector<double>& v, size_t held = SIZE_MAX) {
-  const auto end = v.begin() + static_cast<std::ptrdiff_t>(std::min(held, v.size()));
-  return v.begin() == end ? 0.0 : *std::max_element(v.begin(), end);
+double Largest(const std::vector<double>& v) {
+  return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
+}
+
+// What a refinement holds each figure to, a fraction.
+struct Held {
+  double tolerance;
+  double fundamental;  // the fundamental's frequency, at most the tolerance
+  bool every;          // Les, Ces, the grounded-winding capacitance too
+};
+
+// Whether each figure's error (of Figures, `modes` frequencies first) is
+// below `share` of what it is held to.
+bool Within(const std::vector<double>& error, size_t modes, const Held& held, double share) {
+  for (size_t i = 0; i < error.size(); ++i) {
+    const double bound = i == 0                    ? held.fundamental
+                         : i < modes || held.every ? held.tolerance
+                                                   : std::numeric_limits<double>::infinity();
+    if (!(error[i] < share * bound)) return false;
+  }
+  // Ces = 1 / (w^2 Les): its error that of Les and twice the fundamental's.
+  return !held.every || error.size() <= modes ||
+         error[modes] + 2 * error[0] < share * held.tolerance;
 }
 
 // Richardson's extrapolation of each figure from `coarse` to `fine`
@@ -290,12 +308,11 @@ struct SegmentStage {
   double profile = 1.0;
 };
 
-// Doubles the segments until each of the first `held` figures'
-// extrapolations moved less than
-// `target` from the one before (which needs three counts: at two, nothing
-// shows that the error falls as it should yet) and the profile less than
-// `profile_target`, or until no finer count is left.
-SegmentStage RefineSegments(const Scene& scene, Solves& solve, size_t held, double target,
+// Doubles the segments until each figure's extrapolation moved less than
+// half what it is held to from the one before (which needs three counts:
+// at two, nothing shows that the error falls as it should yet) and the
+// profile less than `profile_target`, or until no finer count is left.
+SegmentStage RefineSegments(const Scene& scene, Solves& solve, const Held& held,
                             double profile_target, const Limits& limits) {
   const bool top = scene.top_load.kind != TopLoad::Kind::kNone;
   const int most = MostSegments(scene, limits);
@@ -329,7 +346,10 @@ SegmentStage RefineSegments(const Scene& scene, Solves& solve, size_t held, doub
                                        : Changes(previous, stage.figures);
         previous = stage.figures;
       }
-      if (Largest(stage.error, held) < target && stage.profile < profile_target) break;
+      if (Within(stage.error, last.resonance.modes.size(), held, 0.5) &&
+          stage.profile < profile_target) {
+        break;
+      }
     }
     Discretisation next = last.d;
     next.segments = std::min(2 * last.d.segments, most);
@@ -355,19 +375,20 @@ Eigen::VectorXd NodeCurrents(const Mode& m) {
 }
 
 Converged SolveConverged(const Scene& scene, int count, double tolerance, const Limits& limits,
-                         Refined refined) {
+                         Refined refined, double fundamental_tolerance) {
   const bool top = scene.top_load.kind != TopLoad::Kind::kNone;
   Solves solve(scene, count);
-  // Half the tolerance to each of the two parts of a figure's error. The
+  // Half of what a figure is held to for each of the two parts of its
+  // error. The
   // profile is not extrapolated: its change at the last doubling of the
   // segments, which converges as a segment's length, is its finest's own
   // error, and it takes the whole tolerance there.
-  const double target = tolerance / 2;
   const bool every = refined == Refined::kEveryFigure;
-  const size_t held = every ? SIZE_MAX : static_cast<size_t>(count);
-  const SegmentStage segments =
-      RefineSegments(scene, solve, held, target,
-                     every ? tolerance : std::numeric_limits<double>::infinity(), limits);
+  const Held held{
+      tolerance, fundamental_tolerance > 0 ? std::min(fundamental_tolerance, tolerance) : tolerance,
+      every};
+  const SegmentStage segments = RefineSegments(
+      scene, solve, held, every ? tolerance : std::numeric_limits<double>::infinity(), limits);
 
   // The panels at the segments found, doubled until every figure and the
   // profile move less than the target. The panels' error is taken to be
@@ -386,7 +407,10 @@ Converged SolveConverged(const Scene& scene, int count, double tolerance, const 
     panel_error = Changes(last.figures, figures);
     panel_profile = ProfileChange(r.modes[0], last.resonance.modes[0]);
     last = {next, std::move(r), std::move(figures)};
-    if (Largest(panel_error, held) < target && (!every || panel_profile < target)) break;
+    if (Within(panel_error, last.resonance.modes.size(), held, 0.5) &&
+        (!every || panel_profile < tolerance / 2)) {
+      break;
+    }
   }
 
   Converged out;
@@ -417,7 +441,7 @@ Converged SolveConverged(const Scene& scene, int count, double tolerance, const 
   c.profile = std::max(segments.profile, panel_profile);
   out.segment_change = segments.error[0];
   out.panel_change = panel_error[0];
-  out.converged = (every ? c.Largest() : Largest(error, held)) < tolerance;
+  out.converged = Within(error, modes, held, 1.0) && (!every || c.profile < tolerance);
   return out;
 }
 

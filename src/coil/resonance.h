@@ -92,7 +92,9 @@ struct Converged {
 // than half the tolerance and the profile too, or up to one turn a segment,
 // where the ladder is the winding itself; then the panels until every
 // figure moves less than half of it. Where a doubling would pass a limit,
-// the segments take one last step to their limit.
+// the segments take one last step to their limit. A fundamental_tolerance
+// above 0 holds the fundamental's frequency to that, where it is less than
+// the tolerance.
 enum class Refined {
   kEveryFigure,
   // The modes' frequencies alone held to the tolerance (the others'
@@ -100,7 +102,8 @@ enum class Refined {
   kFrequencies,
 };
 Converged SolveConverged(const Scene& scene, int count, double tolerance = 2e-3,
-                         const Limits& limits = {}, Refined refined = Refined::kEveryFigure);
+                         const Limits& limits = {}, Refined refined = Refined::kEveryFigure,
+                         double fundamental_tolerance = 0);
 
 // The wire's current at each node, relative to the base's, where the
 // segments beside it end: at the base 1, between two segments their mean

@@ -454,7 +454,11 @@ def main():
     keys = {"tolerance", "frequency_hz", "overtones_hz", "dc_inductance_h", "les_h", "ces_f",
             "self_capacitance_f", "profile"}
     top_keys = {"top_load_effective_capacitance_f", "top_load_grounded_winding_capacitance_f"}
-    for args in good + [few, COIL + TOROID + ["--tolerance", "1%"]]:
+    # A small sphere high up adds little to the coil: its effective
+    # capacitance, a small difference of two large ones, needs the two
+    # fundamentals refined further than the tolerance.
+    small = COIL + ["--sphere", "1cm", "--sphere-gap", "20m"]
+    for args in good + [few, small, COIL + TOROID + ["--tolerance", "1%"]]:
         p = run(binary, args + ["--json"])
         j = json.loads(p.stdout) if p.returncode == 0 else {}
         s = j.get("secondary", {})

@@ -111,6 +111,10 @@ TEST(ResonanceTest, TighterToleranceMovesEveryFigureLessThanItsConvergence) {
       EXPECT_LT(moved, 2e-3) << f.name;
       EXPECT_LT(f.tight_error, 5e-4) << f.name;
     }
+    // The fundamental alone held tighter.
+    const Converged fundamental = SolveConverged(s, 4, 2e-3, {}, Refined::kEveryFigure, 1e-5);
+    EXPECT_TRUE(fundamental.converged);
+    EXPECT_LT(fundamental.convergence.frequencies[0], 1e-5);
     // The profile, at the looser one's nodes.
     const int step = tight.discretisation.segments / loose.discretisation.segments;
     ASSERT_EQ(step * loose.discretisation.segments, tight.discretisation.segments);
