@@ -309,9 +309,11 @@ struct SegmentStage {
 };
 
 // Doubles the segments until each figure's extrapolation moved less than
-// half what it is held to from the one before (which needs three counts:
-// at two, nothing shows that the error falls as it should yet) and the
-// profile less than `profile_target`, or until no finer count is left.
+// half what it is held to from the one before (at the second count, where
+// there is none before, the figure itself: its change is larger than the
+// extrapolation's error wherever the error falls as the square law has it)
+// and the profile less than `profile_target`, or until no finer count is
+// left.
 SegmentStage RefineSegments(const Scene& scene, Solves& solve, const Held& held,
                             double profile_target, const Limits& limits) {
   const bool top = scene.top_load.kind != TopLoad::Kind::kNone;
@@ -342,7 +344,7 @@ SegmentStage RefineSegments(const Scene& scene, Solves& solve, const Held& held,
       stage.profile = ProfileChange(last.resonance.modes[0], before.resonance.modes[0]);
       if (before.figures.size() == last.figures.size()) {
         stage.figures = Extrapolated(last, before);
-        stage.error = previous.empty() ? std::vector<double>(stage.figures.size(), 1.0)
+        stage.error = previous.empty() ? Changes(before.figures, last.figures)
                                        : Changes(previous, stage.figures);
         previous = stage.figures;
       }
@@ -379,10 +381,9 @@ Converged SolveConverged(const Scene& scene, int count, double tolerance, const 
   const bool top = scene.top_load.kind != TopLoad::Kind::kNone;
   Solves solve(scene, count);
   // Half of what a figure is held to for each of the two parts of its
-  // error. The
-  // profile is not extrapolated: its change at the last doubling of the
-  // segments, which converges as a segment's length, is its finest's own
-  // error, and it takes the whole tolerance there.
+  // error. The profile is not extrapolated: its change at the last doubling
+  // of the segments, which converges as a segment's length, is its finest's
+  // own error, and it takes the whole tolerance there.
   const bool every = refined == Refined::kEveryFigure;
   const Held held{
       tolerance, fundamental_tolerance > 0 ? std::min(fundamental_tolerance, tolerance) : tolerance,
