@@ -21,7 +21,7 @@ void BM_CoilWorstCase(benchmark::State& state) {
   scene.top_load = {TopLoad::Kind::kToroid, 0.3, 0.08, 1.15};
   Converged c;
   for (auto _ : state) {
-    c = SolveConverged(scene, 4, 0.0, 0.0);
+    c = SolveConverged(scene, 4, 0.0);
     benchmark::DoNotOptimize(c);
   }
   state.counters["segments"] = c.discretisation.segments;

@@ -42,6 +42,8 @@ Json Value(const Option& o, const std::string& text) {
   switch (o.kind) {
     case Kind::kCount:
       return ParseCount(o.flag, text, kAny);
+    case Kind::kPercent:
+      return ParsePercent(o.flag, text, kAny);
     case Kind::kShape:
       return text;
     case Kind::kWire:

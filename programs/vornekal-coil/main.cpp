@@ -34,9 +34,11 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (!r.secondary.converged) {
-      std::cerr << "vornekal-coil: warning: not converged: the fundamental still moved "
-                << Plain(100 * r.secondary.convergence, "%.3f")
-                << " % when the refinement stopped at its limits (" << r.secondary.segments
+      const auto [figure, error] = LargestError(r.secondary.convergence);
+      std::cerr << "vornekal-coil: warning: not converged to "
+                << Plain(100 * r.secondary.convergence.tolerance, "%g") << " %: " << figure
+                << " may still be " << Plain(100 * error, "%.3f")
+                << " % off when the refinement stopped at its limits (" << r.secondary.segments
                 << " segments, " << r.secondary.panels << " panels): its figures are less sure\n";
     }
     std::cout << (f.json ? Json(r, InputsJson(f)) : Table(r));

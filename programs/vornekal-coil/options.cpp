@@ -87,6 +87,9 @@ const Option kOptions[] = {
      "The bank's peak working voltage (without it, the transformer's peak)"},
     {"Supply", "--safety-factor", &Flags::safety, Kind::kCount, "X",
      "On the working voltage (default 2)"},
+    {"Solver", "--tolerance", &Flags::tolerance, Kind::kPercent, "PERCENT",
+     "How far any reported figure may be from its converged value, in per cent, "
+     "above 0 and at most 10 (default 0.2)"},
 };
 
 // The flags that say where the inputs come from and what is printed.
@@ -181,6 +184,7 @@ const char* SiUnit(Kind kind) {
   switch (kind) {
     case Kind::kCount:
     case Kind::kShape:
+    case Kind::kPercent:
       return "";
     case Kind::kLength:
     case Kind::kWire:
@@ -203,7 +207,8 @@ const char* SiUnit(Kind kind) {
 std::string InputKey(const Option& option) {
   std::string key = std::string(option.flag).substr(2);
   std::replace(key.begin(), key.end(), '-', '_');
-  const std::string unit = SiUnit(option.kind);
+  // A percentage is no SI unit, but its key says what its number is.
+  const std::string unit = option.kind == Kind::kPercent ? "percent" : SiUnit(option.kind);
   if (!unit.empty()) key += "_" + unit;
   std::transform(key.begin(), key.end(), key.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

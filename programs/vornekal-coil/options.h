@@ -22,6 +22,7 @@ enum class Kind {
   kVoltage,      // V
   kCurrent,      // A
   kAngle,        // rad
+  kPercent,      // a plain number, or one with %: per cent
 };
 
 struct Option {

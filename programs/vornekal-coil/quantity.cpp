@@ -123,6 +123,20 @@ double ParseCount(const std::string& flag, const std::string& raw, Range range) 
   return number;
 }
 
+double ParsePercent(const std::string& flag, const std::string& raw, Range range) {
+  const std::string text = Trim(raw);
+  double number = 0;
+  std::string rest;
+  if (!SplitNumber(text, number, rest)) {
+    throw BadValue(flag + ": '" + raw + "' is not a number of per cent");
+  }
+  if (!rest.empty() && rest != "%") {
+    throw BadValue(flag + ": '" + rest + "' is not a unit of a percentage: use % or none");
+  }
+  CheckRange(flag, number, range, "'" + raw + "'", " %");
+  return number;
+}
+
 TwoLengths ParseTwoLengths(const std::string& flag, const std::string& raw, Range range) {
   const std::string text = Lower(Trim(raw));
   const size_t x = text.find('x');

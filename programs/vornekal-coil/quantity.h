@@ -29,6 +29,10 @@ double ParseQuantity(const std::string& flag, const std::string& text, Dimension
 // A plain number without a unit (turns, a safety factor), within range.
 double ParseCount(const std::string& flag, const std::string& text, Range range);
 
+// A percentage: a plain number, or one with "%" after it ("0.2", "0.2%"),
+// within range (in per cent).
+double ParsePercent(const std::string& flag, const std::string& text, Range range);
+
 // "OUTERxTUBE", each a length ("90cmx30cm"), or both in the one unit at the
 // end ("90x30cm").
 struct TwoLengths {

@@ -78,7 +78,7 @@ const char* RoomAloneLabel(const RoomResult& room) {
 bool AllFinite(const Results& r) {
   const SecondaryResult& s = r.secondary;
   bool ok = Finite({s.frequency_hz, s.dc_inductance_h, s.les_h, s.ces_f, s.self_capacitance_f,
-                    s.convergence}) &&
+                    LargestError(s.convergence).second}) &&
             Finite(s.overtones_hz) && Finite(s.voltage) && Finite(s.current) && Finite(s.height_m);
   if (r.top_load) {
     const TopLoadResult& t = *r.top_load;
@@ -113,7 +113,7 @@ std::string Table(const Results& r) {
   Row(out, "Segments, panels",
       std::to_string(s.segments) + ", " + std::to_string(s.panels) +
           (s.converged ? " (converged to " : " (not converged: moved ") +
-          Plain(s.convergence * 100, "%.3f") + " %)");
+          Plain(LargestError(s.convergence).second * 100, "%.3f") + " %)");
   Row(out, "Ground plane",
       r.room.ground == "metal" ? "metal sheet (image currents too)" : "earth (no image currents)");
   if (s.form) {
@@ -172,6 +172,43 @@ std::string Table(const Results& r) {
   return out;
 }
 
+namespace {
+
+nlohmann::ordered_json ConvergenceJson(const Convergence& c) {
+  nlohmann::ordered_json j = {{"tolerance", c.tolerance},
+                              {"frequency_hz", c.frequency},
+                              {"overtones_hz", c.overtones},
+                              {"dc_inductance_h", 0.0},
+                              {"les_h", c.les},
+                              {"ces_f", c.ces},
+                              {"self_capacitance_f", c.self_capacitance},
+                              {"profile", c.profile}};
+  if (c.effective_capacitance) {
+    j["top_load_effective_capacitance_f"] = *c.effective_capacitance;
+    j["top_load_grounded_winding_capacitance_f"] = c.grounded_winding_capacitance.value_or(0);
+  }
+  return j;
+}
+
+}  // namespace
+
+std::pair<std::string, double> LargestError(const Convergence& c) {
+  std::pair<std::string, double> out{"the fundamental", c.frequency};
+  const auto consider = [&out](const std::string& name, std::optional<double> error) {
+    if (error && !(*error <= out.second)) out = {name, *error};
+  };
+  for (size_t k = 0; k < c.overtones.size(); ++k) {
+    consider("overtone " + std::to_string(k + 1), c.overtones[k]);
+  }
+  consider("Les", c.les);
+  consider("Ces", c.ces);
+  consider("the self-capacitance", c.self_capacitance);
+  consider("the profile", c.profile);
+  consider("the top load's effective capacitance", c.effective_capacitance);
+  consider("the top load's grounded-winding capacitance", c.grounded_winding_capacitance);
+  return out;
+}
+
 std::string Json(const Results& r, const nlohmann::ordered_json& inputs) {
   nlohmann::ordered_json j;
   j["inputs"] = inputs;
@@ -199,7 +236,7 @@ std::string Json(const Results& r, const nlohmann::ordered_json& inputs) {
       {"self_capacitance_f", s.self_capacitance_f},
       {"segments", s.segments},
       {"panels", s.panels},
-      {"convergence", s.convergence},
+      {"convergence", ConvergenceJson(s.convergence)},
       {"converged", s.converged},
       {"profile", {{"height_m", s.height_m}, {"voltage", s.voltage}, {"current", s.current}}}};
   if (s.form) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vk::coil_cli {
@@ -12,6 +13,25 @@ struct FormResult {
   double permittivity = 1;  // relative
   double wall_m = 0;
 };
+
+// Each figure's estimated relative error at the end of the refinement
+// (coil::Convergence), and the tolerance asked for. The DC inductance takes
+// every turn's ring exactly and has nothing to settle.
+struct Convergence {
+  double tolerance = 0;
+  double frequency = 0;
+  std::vector<double> overtones;
+  double les = 0;
+  double ces = 0;
+  double self_capacitance = 0;
+  double profile = 0;
+  // The top load's, where there is one.
+  std::optional<double> effective_capacitance;
+  std::optional<double> grounded_winding_capacitance;
+};
+
+// The figure whose error is the largest, and that error: {"Ces", 0.003}.
+std::pair<std::string, double> LargestError(const Convergence& c);
 
 struct SecondaryResult {
   double frequency_hz = 0;
@@ -22,7 +42,7 @@ struct SecondaryResult {
   double self_capacitance_f = 0;  // 1 / (w^2 L_dc), as Medhurst defined it
   int segments = 0;
   int panels = 0;
-  double convergence = 0;        // the last doublings' largest relative change
+  Convergence convergence;
   bool converged = false;        // false: the refinement stopped at its limits
   std::vector<double> height_m;  // of each node above the ground
   std::vector<double> voltage;   // relative to the top's

@@ -335,6 +335,8 @@ Setup ReadSetup(const Flags& f) {
     if (s.tank) throw BadValue("--tap, --tank-capacitance: give one, the other follows");
     s.tap = ParseCount("--tap", f.tap, {kLeastTap, s.primary->turns, false});
   }
+  if (!f.tolerance.empty())
+    s.tolerance = ParsePercent("--tolerance", f.tolerance, {0.0, 10.0}) / 100;
   s.transformer = ReadTransformer(f);
   if (const std::optional<BankRequest> bank =
           ReadBank(f, s.tank.has_value(), s.transformer.has_value())) {

@@ -21,6 +21,7 @@ struct Flags {
       primary_height, primary_angle, tank, tap;
   std::string nst_voltage, nst_current, line_frequency;
   std::string bank_unit, bank_unit_voltage, working_voltage, safety;
+  std::string tolerance;
   bool json = false;
 };
 
@@ -33,6 +34,9 @@ struct Setup {
   std::optional<coil::NeonTransformer> transformer;
   std::optional<coil::Bank> bank;  // sized here: it needs no solve
   double safety = 2;               // the bank's, on its working voltage
+  // How far any reported figure may be from its converged value, by the
+  // refinement's estimate, as a fraction.
+  double tolerance = 0.002;
 };
 
 // The flags that set the part of the geometry at fault ("--sphere,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,21 +32,7 @@ constexpr double kEstimateMargin = 1.1;
                  Si(TuningCapacitance(primary, primary.turns, frequency, setup.scene.ground), "F"));
 }
 
-// The wire's current at each node, where the segments beside it end: at
-// the base the base current (1), between two segments their
-// mean (the node's charge shared evenly between them), and at the top the
-// current into the top load (0 without one), where the top segment's
-// current has charged the band's share of the top node.
-std::vector<double> NodeCurrents(const Mode& m) {
-  const int n = static_cast<int>(m.current.size());
-  std::vector<double> out(n + 1);
-  out[0] = 1.0;
-  out[n] = m.top_current;
-  for (int i = 1; i < n; ++i) out[i] = 0.5 * (m.current(i - 1) + m.current(i));
-  return out;
-}
-
-SecondaryResult Secondary(const Scene& scene, const Converged& c) {
+SecondaryResult Secondary(const Scene& scene, const Converged& c, double tolerance) {
   const Mode& m = c.resonance.modes[0];
   SecondaryResult s;
   s.frequency_hz = m.frequency;
@@ -60,13 +47,21 @@ SecondaryResult Secondary(const Scene& scene, const Converged& c) {
   s.self_capacitance_f = 1.0 / (w * w * s.dc_inductance_h);
   s.segments = c.discretisation.segments;
   s.panels = PanelCount(scene, c.discretisation);
-  s.convergence = std::max(c.panel_change, c.segment_change);
+  const coil::Convergence& e = c.convergence;
+  s.convergence.tolerance = tolerance;
+  s.convergence.frequency = e.frequencies[0];
+  s.convergence.overtones.assign(e.frequencies.begin() + 1, e.frequencies.end());
+  s.convergence.les = e.les;
+  s.convergence.ces = e.ces;
+  s.convergence.self_capacitance = 2 * e.frequencies[0];  // 1 / (w^2 L_dc)
+  s.convergence.profile = e.profile;
   s.converged = c.converged;
   for (int i = 0; i <= s.segments; ++i) {
     s.height_m.push_back(scene.winding.bottom + scene.winding.length * i / s.segments);
     s.voltage.push_back(m.voltage(i));
   }
-  s.current = NodeCurrents(m);
+  const Eigen::VectorXd current = NodeCurrents(m);
+  s.current.assign(current.begin(), current.end());
   if (scene.form.Present()) s.form = FormResult{scene.form.permittivity, scene.form.wall};
   return s;
 }
@@ -138,7 +133,7 @@ Results Solve(const Setup& setup) {
   Results r;
   r.room = RoomOf(setup.scene.room);
   r.room.ground = setup.scene.ground == Ground::kMetal ? "metal" : "earth";
-  const Converged c = SolveConverged(setup.scene, 4);
+  Converged c = SolveConverged(setup.scene, 4, setup.tolerance);
   if (const std::string why = ImplausibleSolution(setup.scene, c); !why.empty()) {
     const TopLoad& top = setup.scene.top_load;
     throw NoResult(
@@ -149,22 +144,54 @@ Results Solve(const Setup& setup) {
                            "cause (") +
                    GeometryFlags(GeometryProblem::Part::kTopLoad, top, setup.top_load_gap) + ")"));
   }
-  r.secondary = Secondary(setup.scene, c);
 
-  if (const TopLoad& top = setup.scene.top_load; top.kind != TopLoad::Kind::kNone) {
-    // The same winding on the same base in the same room, bare: the reference
-    // of the shift.
-    Scene bare = setup.scene;
-    bare.top_load = {};
-    const double bare_frequency = SolveConverged(bare, 1).resonance.modes[0].frequency;
+  // The same winding on the same base in the same room, bare: the
+  // reference of the top load's shift, its fundamental alone refined.
+  const TopLoad& top = setup.scene.top_load;
+  std::optional<Converged> bare;
+  double effective_error = 0;
+  if (top.kind != TopLoad::Kind::kNone) {
+    Scene winding = setup.scene;
+    winding.top_load = {};
+    const double tolerance = setup.tolerance;
+    bare = SolveConverged(winding, 1, tolerance, {}, Refined::kFrequencies);
+    const auto error = [&] {
+      return EffectiveTopLoadCapacitanceError(
+          bare->resonance.modes[0].frequency, bare->convergence.frequencies[0],
+          c.resonance.modes[0].frequency, c.convergence.frequencies[0]);
+    };
+    effective_error = error();
+    // A top load that adds little to the coil leaves a small difference of
+    // two large capacitances: each fundamental whose part of the error is
+    // more than half the tolerance is refined again to that half.
+    if (effective_error >= tolerance) {
+      const double ratio =
+          std::pow(c.resonance.modes[0].frequency / bare->resonance.modes[0].frequency, 2);
+      const double loaded_share = tolerance * std::abs(1 - ratio) / 4;
+      const double bare_share = loaded_share / ratio;
+      if (c.convergence.frequencies[0] >= loaded_share) {
+        c = SolveConverged(setup.scene, 4, tolerance, {}, Refined::kEveryFigure, loaded_share);
+      }
+      if (bare->convergence.frequencies[0] >= bare_share) {
+        bare = SolveConverged(winding, 1, bare_share, {}, Refined::kFrequencies);
+      }
+      effective_error = error();
+    }
+  }
+
+  r.secondary = Secondary(setup.scene, c, setup.tolerance);
+  if (bare) {
     TopLoadResult t;
     t.kind = top.kind == TopLoad::Kind::kSphere ? "sphere" : "toroid";
     t.isolated_capacitance_f = TopLoadCapacitance(top, false);
     t.room_capacitance_f = TopLoadCapacitance(top, true, 1e-4, setup.scene.room);
     t.effective_capacitance_f = EffectiveTopLoadCapacitance(
-        r.secondary.dc_inductance_h, bare_frequency, r.secondary.frequency_hz);
+        r.secondary.dc_inductance_h, bare->resonance.modes[0].frequency, r.secondary.frequency_hz);
     t.grounded_winding_capacitance_f = c.resonance.top_load_grounded_winding;
     r.top_load = t;
+    r.secondary.convergence.effective_capacitance = effective_error;
+    r.secondary.convergence.grounded_winding_capacitance = c.convergence.top_load_grounded_winding;
+    r.secondary.converged = r.secondary.converged && effective_error < setup.tolerance;
   }
 
   if (setup.primary) r.primary = PrimaryOf(setup, r.secondary.frequency_hz);

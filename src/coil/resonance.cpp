@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <utility>
+#include <vector>
 
 #include "coil/capacitance.h"
 #include "coil/constants.h"
@@ -192,56 +194,261 @@ class Solves {
 
 // A segment holds one turn at least, or its inductance matrix would be
 // singular.
-int MostSegments(const Scene& scene) { return std::min(kMostSegments, RingCount(scene.winding)); }
+int MostSegments(const Scene& scene, const Limits& limits) {
+  return std::min(limits.segments, RingCount(scene.winding));
+}
 
-Discretisation Coarsest(const Scene& scene) {
+Discretisation Coarsest(int most) {
   Discretisation d{1, 8};
-  while (d.segments > 1 && d.segments > MostSegments(scene)) d.segments /= 2;
+  while (d.segments > 1 && d.segments > most) d.segments /= 2;
   return d;
 }
 
-// Refines one count of the discretisation (its segments or its panel
-// level) until the fundamental moves less than tolerance, or no finer step
-// is left; d and last follow, and the last relative change comes back (1
-// when no step was possible: nothing shows convergence). `finer` gives the
-// next count, or the same one where there is none; a step whose panels
-// would pass kMostPanels is not taken.
-template <typename Finer>
-double Refine(const Scene& scene, Solves& solve, int Discretisation::*what, Finer finer,
-              double tolerance, Discretisation& d, Resonance& last) {
-  double change = 1.0;
-  for (;;) {
-    Discretisation next = d;
-    next.*what = finer(d.*what);
-    if (next.*what == d.*what || PanelCount(scene, next) > kMostPanels) break;
-    Resonance result = solve(next);
-    change = std::abs(result.modes[0].frequency / last.modes[0].frequency - 1.0);
-    d = next;
-    last = std::move(result);
-    if (change < tolerance) break;
+// The figures a refinement settles, as one list: the modes' frequencies,
+// the fundamental's Les, and the top load's grounded-winding capacitance
+// where there is one. Ces follows from the fundamental and Les.
+std::vector<double> Figures(const Resonance& r, bool top) {
+  std::vector<double> out;
+  for (const Mode& m : r.modes) out.push_back(m.frequency);
+  out.push_back(r.modes[0].les);
+  if (top) out.push_back(r.top_load_grounded_winding);
+  return out;
+}
+
+// A solve and its figures.
+struct Level {
+  Discretisation d;
+  Resonance resonance;
+  std::vector<double> figures;
+};
+
+// The profile of a mode at the nodes: the voltages, then the wire's
+// currents.
+double ProfileAt(const Mode& m, const Eigen::VectorXd& currents, int node, bool current) {
+  return current ? currents(node) : m.voltage(node);
+}
+
+// The root-mean-square change of the fundamental's profile, its voltage
+// and its current, from `coarse` to `fine`, the finer taken at the
+// coarser's nodes (between its own nodes, where the counts are not
+// multiples, linearly). Not the largest change: the current beside either
+// end of the band, where the charge has its edge's square-root
+// singularity, converges only as the square root of a segment's length
+// (1.32, 0.95, 0.66, 0.47 % a doubling from 32 to 256 segments on the
+// example's bare coil, at the node below the top), while the root mean
+// square falls as the length itself (0.39, 0.18, 0.089, 0.044 %).
+double ProfileChange(const Mode& fine, const Mode& coarse) {
+  const int n = static_cast<int>(fine.voltage.size()) - 1;
+  const int m = static_cast<int>(coarse.voltage.size()) - 1;
+  const Eigen::VectorXd fine_i = NodeCurrents(fine);
+  const Eigen::VectorXd coarse_i = NodeCurrents(coarse);
+  double sum = 0;
+  for (int j = 0; j <= m; ++j) {
+    const double x = static_cast<double>(j) * n / m;
+    const int i = std::min(static_cast<int>(x), n - 1);
+    const double frac = x - i;
+    for (const bool current : {false, true}) {
+      const double at = (1 - frac) * ProfileAt(fine, fine_i, i, current) +
+                        frac * ProfileAt(fine, fine_i, i + 1, current);
+      sum += std::pow(at - ProfileAt(coarse, coarse_i, j, current), 2);
+    }
   }
-  return change;
+  return std::sqrt(sum / (2 * (m + 1)));
+}
+
+double Largest(const std::vector<double>& v) {
+  return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
+}
+
+// What a refinement holds each figure to, a fraction.
+struct Held {
+  double tolerance;
+  double fundamental;  // the fundamental's frequency, at most the tolerance
+  bool every;          // Les, Ces, the grounded-winding capacitance too
+};
+
+// Whether each figure's error (of Figures, `modes` frequencies first) is
+// below `share` of what it is held to.
+bool Within(const std::vector<double>& error, size_t modes, const Held& held, double share) {
+  for (size_t i = 0; i < error.size(); ++i) {
+    const double bound = i == 0                    ? held.fundamental
+                         : i < modes || held.every ? held.tolerance
+                                                   : std::numeric_limits<double>::infinity();
+    if (!(error[i] < share * bound)) return false;
+  }
+  // Ces = 1 / (w^2 Les): its error that of Les and twice the fundamental's.
+  return !held.every || error.size() <= modes ||
+         error[modes] + 2 * error[0] < share * held.tolerance;
+}
+
+// Richardson's extrapolation of each figure from `coarse` to `fine`
+// segments: the ladder's error falls as the square of a segment's length
+// (on the example's coil, each doubling from 32 to 256 segments shrinks
+// the change of every mode's frequency 3.8 to 4.2 times, of Les 3.6 to
+// 3.8 times).
+std::vector<double> Extrapolated(const Level& fine, const Level& coarse) {
+  const double ratio = static_cast<double>(fine.d.segments) / coarse.d.segments;
+  std::vector<double> out = fine.figures;
+  for (size_t i = 0; i < out.size(); ++i) {
+    out[i] += (fine.figures[i] - coarse.figures[i]) / (ratio * ratio - 1);
+  }
+  return out;
+}
+
+// Each figure's relative change from `before` to `after`; 1 for all where
+// they do not hold the same figures (fewer segments than modes asked for
+// give fewer modes): nothing shows that they settled.
+std::vector<double> Changes(const std::vector<double>& before, const std::vector<double>& after) {
+  std::vector<double> out(after.size(), 1.0);
+  if (before.size() != after.size()) return out;
+  for (size_t i = 0; i < after.size(); ++i) out[i] = std::abs(after[i] / before[i] - 1.0);
+  return out;
+}
+
+// The segments' stage: the figures extrapolated to the winding's own
+// turns, their estimated errors, and the profile's change.
+struct SegmentStage {
+  std::vector<Level> levels;  // at the coarsest panel level, each a doubling
+  std::vector<double> figures;
+  std::vector<double> error;
+  double profile = 1.0;
+};
+
+// Doubles the segments until each figure's extrapolation moved less than
+// half what it is held to from the one before (at the second count, where
+// there is none before, the figure itself: its change is larger than the
+// extrapolation's error wherever the error falls as the square law has it)
+// and the profile less than `profile_target`, or until no finer count is
+// left.
+SegmentStage RefineSegments(const Scene& scene, Solves& solve, const Held& held,
+                            double profile_target, const Limits& limits) {
+  const bool top = scene.top_load.kind != TopLoad::Kind::kNone;
+  const int most = MostSegments(scene, limits);
+  SegmentStage stage;
+  const auto add = [&](const Discretisation& d) {
+    Resonance r = solve(d);
+    std::vector<double> figures = Figures(r, top);
+    stage.levels.push_back({d, std::move(r), std::move(figures)});
+  };
+  add(Coarsest(most));
+  std::vector<double> previous;  // the extrapolation from the counts before
+  stage.figures = stage.levels.back().figures;
+  stage.error.assign(stage.figures.size(), 1.0);
+  for (;;) {
+    const Level& last = stage.levels.back();
+    if (last.d.segments == RingCount(scene.winding)) {
+      // One turn a segment: the ladder is the winding, each turn its own
+      // segment, and no finer cut exists. The segments' refinement is
+      // complete there, with nothing to extrapolate.
+      stage.figures = last.figures;
+      stage.error.assign(last.figures.size(), 0.0);
+      stage.profile = 0.0;
+      break;
+    }
+    if (stage.levels.size() >= 2) {
+      const Level& before = stage.levels[stage.levels.size() - 2];
+      stage.profile = ProfileChange(last.resonance.modes[0], before.resonance.modes[0]);
+      if (before.figures.size() == last.figures.size()) {
+        stage.figures = Extrapolated(last, before);
+        stage.error = previous.empty() ? Changes(before.figures, last.figures)
+                                       : Changes(previous, stage.figures);
+        previous = stage.figures;
+      }
+      if (Within(stage.error, last.resonance.modes.size(), held, 0.5) &&
+          stage.profile < profile_target) {
+        break;
+      }
+    }
+    Discretisation next = last.d;
+    next.segments = std::min(2 * last.d.segments, most);
+    if (next.segments == last.d.segments || PanelCount(scene, next) > limits.panels) break;
+    add(next);
+  }
+  return stage;
 }
 
 }  // namespace
 
-Converged SolveConverged(const Scene& scene, int count, double panel_tolerance,
-                         double segment_tolerance) {
-  Converged out;
+double Convergence::Largest() const {
+  return std::max({coil::Largest(frequencies), les, ces, top_load_grounded_winding, profile});
+}
+
+Eigen::VectorXd NodeCurrents(const Mode& m) {
+  const int n = static_cast<int>(m.current.size());
+  Eigen::VectorXd out(n + 1);
+  out(0) = 1.0;
+  out(n) = m.top_current;
+  for (int i = 1; i < n; ++i) out(i) = 0.5 * (m.current(i - 1) + m.current(i));
+  return out;
+}
+
+Converged SolveConverged(const Scene& scene, int count, double tolerance, const Limits& limits,
+                         Refined refined, double fundamental_tolerance) {
+  const bool top = scene.top_load.kind != TopLoad::Kind::kNone;
   Solves solve(scene, count);
-  Discretisation d = Coarsest(scene);
-  Resonance last = solve(d);
-  const int most = MostSegments(scene);
-  out.segment_change = Refine(
-      scene, solve, &Discretisation::segments, [most](int n) { return std::min(2 * n, most); },
-      segment_tolerance, d, last);
-  // The panel levels are bounded by kMostPanels alone.
-  out.panel_change = Refine(
-      scene, solve, &Discretisation::level, [](int level) { return 2 * level; }, panel_tolerance, d,
-      last);
-  out.converged = out.segment_change < segment_tolerance && out.panel_change < panel_tolerance;
-  out.resonance = std::move(last);
-  out.discretisation = d;
+  // Half of what a figure is held to for each of the two parts of its
+  // error. The profile is not extrapolated: its change at the last doubling
+  // of the segments, which converges as a segment's length, is its finest's
+  // own error, and it takes the whole tolerance there.
+  const bool every = refined == Refined::kEveryFigure;
+  const Held held{
+      tolerance, fundamental_tolerance > 0 ? std::min(fundamental_tolerance, tolerance) : tolerance,
+      every};
+  const SegmentStage segments = RefineSegments(
+      scene, solve, held, every ? tolerance : std::numeric_limits<double>::infinity(), limits);
+
+  // The panels at the segments found, doubled until every figure and the
+  // profile move less than the target. The panels' error is taken to be
+  // the same at every count of the segments: what the doublings move adds
+  // to the extrapolation.
+  const Level& start = segments.levels.back();
+  Level last = start;
+  std::vector<double> panel_error(start.figures.size(), 1.0);
+  double panel_profile = 1.0;
+  for (;;) {
+    Discretisation next = last.d;
+    next.level *= 2;
+    if (PanelCount(scene, next) > limits.panels) break;
+    Resonance r = solve(next);
+    std::vector<double> figures = Figures(r, top);
+    panel_error = Changes(last.figures, figures);
+    panel_profile = ProfileChange(r.modes[0], last.resonance.modes[0]);
+    last = {next, std::move(r), std::move(figures)};
+    if (Within(panel_error, last.resonance.modes.size(), held, 0.5) &&
+        (!every || panel_profile < tolerance / 2)) {
+      break;
+    }
+  }
+
+  Converged out;
+  out.resonance = last.resonance;
+  out.discretisation = last.d;
+  std::vector<double> error(last.figures.size(), 1.0);
+  if (segments.figures.size() == last.figures.size()) {
+    for (size_t i = 0; i < error.size(); ++i) error[i] = segments.error[i] + panel_error[i];
+    const std::vector<double> value = [&] {
+      std::vector<double> v = segments.figures;
+      for (size_t i = 0; i < v.size(); ++i) v[i] += last.figures[i] - start.figures[i];
+      return v;
+    }();
+    std::vector<Mode>& modes = out.resonance.modes;
+    for (size_t k = 0; k < modes.size(); ++k) modes[k].frequency = value[k];
+    Mode& fundamental = modes[0];
+    fundamental.les = value[modes.size()];
+    fundamental.ces = 1.0 / (std::pow(2 * kPi * fundamental.frequency, 2) * fundamental.les);
+    if (top) out.resonance.top_load_grounded_winding = value[modes.size() + 1];
+  }
+  const size_t modes = out.resonance.modes.size();
+  Convergence& c = out.convergence;
+  c.frequencies.assign(error.begin(), error.begin() + static_cast<std::ptrdiff_t>(modes));
+  c.les = error[modes];
+  // Ces = 1 / (w^2 Les): its error that of Les and twice the fundamental's.
+  c.ces = c.les + 2 * c.frequencies[0];
+  if (top) c.top_load_grounded_winding = error[modes + 1];
+  c.profile = std::max(segments.profile, panel_profile);
+  out.segment_change = segments.error[0];
+  out.panel_change = panel_error[0];
+  out.converged = Within(error, modes, held, 1.0) && (!every || c.profile < tolerance);
   return out;
 }
 
@@ -250,8 +457,15 @@ double EffectiveTopLoadCapacitance(double l, double bare_frequency, double loade
   return c(loaded_frequency) - c(bare_frequency);
 }
 
+double EffectiveTopLoadCapacitanceError(double bare_frequency, double bare_error,
+                                        double loaded_frequency, double loaded_error) {
+  // 1/((2 pi f)^2 l) in units of the loaded coil's, l cancelling.
+  const double bare = std::pow(loaded_frequency / bare_frequency, 2);
+  return 2 * (loaded_error + bare * bare_error) / std::abs(1 - bare);
+}
+
 double CoarseFundamental(const Scene& scene) {
-  return SolveResonance(scene, Coarsest(scene), 1).modes[0].frequency;
+  return SolveResonance(scene, Coarsest(MostSegments(scene, {})), 1).modes[0].frequency;
 }
 
 namespace {

@@ -54,22 +54,62 @@ Resonance SolveResonance(const Scene& scene, const Discretisation& d, int count)
 inline constexpr int kMostSegments = 256;
 inline constexpr int kMostPanels = 1600;
 
+struct Limits {
+  int segments = kMostSegments;
+  int panels = kMostPanels;
+};
+
+// The estimated relative error of each figure a refinement reports: the
+// sum of its segments' part and its panels' part.
+struct Convergence {
+  std::vector<double> frequencies;  // the modes', the fundamental first
+  double les = 0;
+  double ces = 0;
+  double top_load_grounded_winding = 0;  // 0 without a top load
+  // The fundamental's profile: the root-mean-square change of its voltage
+  // (the top's 1) and its wire current (the base's 1) at the nodes.
+  double profile = 0;
+  double Largest() const;
+};
+
 struct Converged {
+  // The modes' frequencies, the fundamental's Les and Ces and the top
+  // load's grounded-winding capacitance extrapolated in the segments and
+  // taken to the finest panels; the profiles, the overtones' Les and Ces
+  // those of the finest discretisation.
   Resonance resonance;
-  Discretisation discretisation;
-  double panel_change = 0;    // relative change of the fundamental at the last doubling
+  Discretisation discretisation;  // the finest
+  Convergence convergence;
+  double panel_change = 0;    // the fundamental's parts of its convergence:
   double segment_change = 0;  // of the panels, and of the segments
-  // Both below their tolerances. Otherwise the refinement stopped at its
-  // limits: kMostPanels, kMostSegments, or one turn a segment.
+  // Every figure's convergence below the tolerance. Otherwise the
+  // refinement stopped at its limits (Limits) first.
   bool converged = false;
 };
 
-// Doubles the segments until the fundamental moves less than
-// segment_tolerance, then the panels (with the segments found) until it
-// moves less than panel_tolerance; where a doubling would pass a limit, the
-// segments take one last step to their limit.
-Converged SolveConverged(const Scene& scene, int count, double panel_tolerance = 1e-3,
-                         double segment_tolerance = 2e-3);
+// Doubles the segments from 8 until every figure's extrapolation (in the
+// square of the segments' length, from the last two counts) moves less
+// than half the tolerance and the profile too, or up to one turn a segment,
+// where the ladder is the winding itself; then the panels until every
+// figure moves less than half of it. Where a doubling would pass a limit,
+// the segments take one last step to their limit. A fundamental_tolerance
+// above 0 holds the fundamental's frequency to that, where it is less than
+// the tolerance.
+enum class Refined {
+  kEveryFigure,
+  // The modes' frequencies alone held to the tolerance (the others'
+  // estimates still given), for a solve that needs no more.
+  kFrequencies,
+};
+Converged SolveConverged(const Scene& scene, int count, double tolerance = 2e-3,
+                         const Limits& limits = {}, Refined refined = Refined::kEveryFigure,
+                         double fundamental_tolerance = 0);
+
+// The wire's current at each node, relative to the base's, where the
+// segments beside it end: at the base 1, between two segments their mean
+// (the node's charge shared evenly between them), and at the top the
+// current into the top load (0 without one).
+Eigen::VectorXd NodeCurrents(const Mode& m);
 
 // The fundamental (Hz) at the coarsest discretisation, where the
 // refinement starts: a few milliseconds. The refinement has moved it by
@@ -90,6 +130,12 @@ double CoarseFundamental(const Scene& scene);
 // a top load evens the current along the winding, so that the loaded
 // coil's Les is the larger, and the figure grows toward twice it.)
 double EffectiveTopLoadCapacitance(double l, double bare_frequency, double loaded_frequency);
+
+// Its relative error, from the fundamentals' relative errors: each moves
+// its 1/((2 pi f)^2 l) by twice as much, and the two add, however small
+// their difference.
+double EffectiveTopLoadCapacitanceError(double bare_frequency, double bare_error,
+                                        double loaded_frequency, double loaded_error);
 
 // Why a solution is no coil's resonance, in a sentence, or "": a
 // fundamental that still moved more than 5 % at the last refinement, whose

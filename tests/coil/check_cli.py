@@ -184,6 +184,9 @@ for height in ["1m", "5mm"]:  # through the winding, the ground
 BAD.append((COIL + PRIMARY + replaced(RAIL, "--strike-rail-height", "10cm"), "--strike-rail"))
 BAD.append((COIL + WALL + replaced(RAIL, "--strike-rail", "398cmx4cm"), "--strike-rail"))
 BAD.append((COIL + WALL + replaced(RAIL, "--strike-rail-height", "299cm"), "--strike-rail"))
+# A tolerance is a share above nothing and up to 10 %, with % or no unit.
+for value in ["0", "-0.1", "abc", "0.2mm", "0.2 %%", "11", "1e400", "nan", ""]:
+    BAD.append((COIL + ["--tolerance", value], "--tolerance"))
 
 # The command line's own words: (the flags, what the message must say, what
 # it must not).
@@ -526,13 +529,40 @@ def main():
     # one turn a segment.
     few = ["--turns", "28", "--diameter", "9.8cm", "--length", "10cm", "--wire", "2mm",
            "--base-height", "5cm"]
-    for args in good + [few]:
+    # Each figure's estimated error is below the tolerance, which the
+    # design file keeps.
+    keys = {"tolerance", "frequency_hz", "overtones_hz", "dc_inductance_h", "les_h", "ces_f",
+            "self_capacitance_f", "profile"}
+    top_keys = {"top_load_effective_capacitance_f", "top_load_grounded_winding_capacitance_f"}
+    # A small sphere high up adds little to the coil: its effective
+    # capacitance, a small difference of two large ones, needs the two
+    # fundamentals refined further than the tolerance.
+    small = COIL + ["--sphere", "1cm", "--sphere-gap", "20m"]
+    for args in good + [few, small, COIL + TOROID + ["--tolerance", "1%"]]:
         p = run(binary, args + ["--json"])
-        s = json.loads(p.stdout)["secondary"] if p.returncode == 0 else {}
+        j = json.loads(p.stdout) if p.returncode == 0 else {}
+        s = j.get("secondary", {})
+        c = s.get("convergence", {})
+        tolerance = float(args[-1].rstrip("%")) / 100 if "--tolerance" in args else 0.002
+        errors = [v for k, v in c.items() if k != "tolerance" for v in
+                  (v if isinstance(v, list) else [v])]
         if s.get("converged") is not True or p.stderr:
-            failures.append(f"not converged ({s.get('convergence')}): {' '.join(args)}\n{p.stderr}")
+            failures.append(f"not converged ({c}): {' '.join(args)}\n{p.stderr}")
+        elif (set(c) != keys | (top_keys if "top_load" in j else set()) or
+              c["tolerance"] != tolerance or len(c["overtones_hz"]) != len(s["overtones_hz"]) or
+              not all(0 <= e < tolerance for e in errors) or c["dc_inductance_h"] != 0):
+            failures.append(f"secondary.convergence {c}: {' '.join(args)}")
         elif args is few and s["segments"] != 28:
             failures.append(f"{s['segments']} segments for 28 turns: {' '.join(args)}")
+        elif ("--tolerance" in args) != ("tolerance_percent" in j["inputs"]):
+            failures.append(f"inputs {j['inputs']}: {' '.join(args)}")
+    # A tolerance beyond what the bound on the work reaches: the figures all
+    # the same, with one line of warning, status 0.
+    p = run(binary, COIL + ["--tolerance", "1e-6", "--json"])
+    s = json.loads(p.stdout)["secondary"] if p.returncode == 0 else {}
+    if (s.get("converged") is not False or p.stderr.count("\n") != 1 or
+            not p.stderr.startswith("vornekal-coil: warning: not converged to 1e-06 %: ")):
+        failures.append(f"unreachable tolerance: {s.get('convergence')}\n{p.stderr}")
     # The example's units in inches and feet give the coil of 58 cm x 160 cm.
     a = json.loads(run(binary, good[-1] + ["--json"]).stdout)["secondary"]["frequency_hz"]
     b = json.loads(run(binary, COIL + TOROID + ["--json"]).stdout)["secondary"]["frequency_hz"]

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "coil/coils.h"
 #include "coil/constants.h"
@@ -17,7 +18,10 @@ namespace {
 using test::BigCoil;
 using test::Sphere;
 using test::Toroid;
-double Fundamental(const Scene& s) { return SolveConverged(s, 1).resonance.modes[0].frequency; }
+// The fundamental alone refined: what the physics tests compare.
+double Fundamental(const Scene& s) {
+  return SolveConverged(s, 1, 2e-3, {}, Refined::kFrequencies).resonance.modes[0].frequency;
+}
 
 TEST(ResonanceTest, DoublingPanelsOrSegmentsMovesTheFundamentalLittle) {
   const Scene scenes[] = {BigCoil(), BigCoil(Toroid(0.9, 0.3, 1.95)), BigCoil(Sphere(0.6, 2.1))};
@@ -37,27 +41,98 @@ TEST(ResonanceTest, DoublingPanelsOrSegmentsMovesTheFundamentalLittle) {
 
 // The segments double from 8 up to the winding's turns, the last step to
 // the turns themselves: a coil of 28 or 31 turns once stopped at 16
-// segments with its fundamental still moving 0.2 %, and said nothing. Asked
-// for more than the limits give, the refinement stops at one turn a
-// segment and at the panels' bound, and says so.
+// segments with its fundamental still moving 0.2 %, and said nothing. At
+// one turn a segment the ladder is the winding itself: nothing is left to
+// refine in the segments, and every figure, the overtones too, is settled
+// once the panels are (the overtones once could not be, and such coils
+// came out unconverged). Asked for more than the limits give, the
+// refinement stops at one turn a segment and at the panels' bound, and
+// says so.
 TEST(ResonanceTest, RefinementGoesToItsLimitsAndSaysWhenItStopsThere) {
-  for (double turns : {28.0, 31.0}) {
+  for (double turns : {20.0, 28.0, 31.0}) {
     Scene s;
     s.winding = Winding{turns, 0.1, 0.05, 0.001, 0.05};
-    const Converged c = SolveConverged(s, 1);
+    const Converged c = SolveConverged(s, 4);
     EXPECT_TRUE(c.converged) << turns;
     EXPECT_EQ(c.discretisation.segments, turns);
     EXPECT_LT(c.segment_change, 2e-3) << turns;
+    EXPECT_EQ(c.segment_change, 0.0) << turns;  // complete: no part of the segments
+    EXPECT_LT(c.convergence.Largest(), 2e-3) << turns;
   }
   Scene s;
   s.winding = Winding{20, 0.1, 0.05, 0.001, 0.05};
-  const Converged c = SolveConverged(s, 1, 0.0, 0.0);
+  const Converged c = SolveConverged(s, 1, 0.0);
   EXPECT_FALSE(c.converged);
   EXPECT_EQ(c.discretisation.segments, 20);
   EXPECT_LE(PanelCount(s, c.discretisation), kMostPanels);
   Discretisation finer = c.discretisation;
   finer.level *= 2;
   EXPECT_GT(PanelCount(s, finer), kMostPanels);
+}
+
+// Asked for a quarter of the tolerance, the refinement moves no figure by
+// more than the two convergences it reported, nor by the tolerance: its
+// estimates bound its errors. The overtones, whose ladder converges
+// slowest, are the figures that once stopped unsettled.
+TEST(ResonanceTest, TighterToleranceMovesEveryFigureLessThanItsConvergence) {
+  for (const Scene& s : {BigCoil(), BigCoil(Toroid(0.9, 0.3, 1.95))}) {
+    const Converged loose = SolveConverged(s, 4, 2e-3);
+    const Converged tight = SolveConverged(s, 4, 5e-4);
+    ASSERT_TRUE(loose.converged && tight.converged);
+    const Mode& a = loose.resonance.modes[0];
+    const Mode& b = tight.resonance.modes[0];
+    struct Figure {
+      const char* name;
+      double loose, tight, loose_error, tight_error;
+    };
+    std::vector<Figure> figures = {
+        {"Les", a.les, b.les, loose.convergence.les, tight.convergence.les},
+        {"Ces", a.ces, b.ces, loose.convergence.ces, tight.convergence.ces},
+        {"grounded winding", loose.resonance.top_load_grounded_winding,
+         tight.resonance.top_load_grounded_winding, loose.convergence.top_load_grounded_winding,
+         tight.convergence.top_load_grounded_winding}};
+    for (int k = 0; k < 4; ++k) {
+      figures.push_back({"mode", loose.resonance.modes[k].frequency,
+                         tight.resonance.modes[k].frequency, loose.convergence.frequencies[k],
+                         tight.convergence.frequencies[k]});
+    }
+    for (const Figure& f : figures) {
+      const double moved = f.tight == 0 ? std::abs(f.loose) : std::abs(f.loose / f.tight - 1);
+      EXPECT_LE(moved, f.loose_error + f.tight_error) << f.name << " " << f.tight;
+      EXPECT_LT(moved, 2e-3) << f.name;
+      EXPECT_LT(f.tight_error, 5e-4) << f.name;
+    }
+    // The fundamental alone held tighter.
+    const Converged fundamental = SolveConverged(s, 4, 2e-3, {}, Refined::kEveryFigure, 1e-5);
+    EXPECT_TRUE(fundamental.converged);
+    EXPECT_LT(fundamental.convergence.frequencies[0], 1e-5);
+    // The profile, at the looser one's nodes.
+    const int step = tight.discretisation.segments / loose.discretisation.segments;
+    ASSERT_EQ(step * loose.discretisation.segments, tight.discretisation.segments);
+    const Eigen::VectorXd ia = NodeCurrents(a), ib = NodeCurrents(b);
+    double sum = 0;
+    for (int j = 0; j < a.voltage.size(); ++j) {
+      sum += std::pow(a.voltage(j) - b.voltage(step * j), 2) + std::pow(ia(j) - ib(step * j), 2);
+    }
+    EXPECT_LE(std::sqrt(sum / (2.0 * static_cast<double>(a.voltage.size()))),
+              loose.convergence.profile + tight.convergence.profile);
+  }
+}
+
+// With the work bounded below what the tolerance needs, the refinement
+// stops at the bound and says that it did not converge, the figures all the
+// same.
+TEST(ResonanceTest, WorkBoundBelowTheToleranceIsNotConverged) {
+  const Scene s = BigCoil(Toroid(0.9, 0.3, 1.95));
+  const Limits limits[] = {{16, kMostPanels}, {kMostSegments, 150}};
+  for (const Limits& bound : limits) {
+    const Converged c = SolveConverged(s, 4, 2e-3, bound);
+    EXPECT_FALSE(c.converged) << bound.segments << " " << bound.panels;
+    EXPECT_LE(c.discretisation.segments, bound.segments);
+    EXPECT_LE(PanelCount(s, c.discretisation), bound.panels);
+    EXPECT_GE(c.convergence.Largest(), 2e-3);
+    EXPECT_NEAR(c.resonance.modes[0].frequency, 72.25e3, 0.01 * 72.25e3);
+  }
 }
 
 // A top load inside the winding (FindGeometryProblem refuses it; solved
@@ -69,7 +144,7 @@ TEST(ResonanceTest, RefinementGoesToItsLimitsAndSaysWhenItStopsThere) {
 TEST(ResonanceTest, ImplausibleSolutionsAreNamed) {
   const Scene inside = BigCoil(Sphere(0.5, 1.0));
   ASSERT_TRUE(FindGeometryProblem(inside));
-  EXPECT_NE(ImplausibleSolution(inside, SolveConverged(inside, 1, 0.1, 0.1)), "");
+  EXPECT_NE(ImplausibleSolution(inside, SolveConverged(inside, 1, 0.1)), "");
   Scene pancake;
   pancake.winding = Winding{20, 0.01, 0.5, 1e-4, 10.0};
   for (const Scene& s : {pancake, BigCoil(), BigCoil(Toroid(0.9, 0.3, 1.95))}) {
