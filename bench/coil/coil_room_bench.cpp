@@ -10,12 +10,23 @@ namespace {
 
 using namespace vk::coil;
 
+// The ceiling of a scene of either solver: in its room, or (an older
+// solver's) in the scene itself.
+template <typename S>
+void SetCeiling(S& scene, double height) {
+  if constexpr (requires { scene.room.ceiling; }) {
+    scene.room.ceiling = height;
+  } else {
+    scene.ceiling = height;
+  }
+}
+
 // 0 bare, 1 with the 90 x 30 cm toroid 1.95 m up.
 Scene InARoom(int64_t i) {
   Scene s;
   s.winding = Winding{725, 1.6, 0.291, 0.001, 0.15};
   if (i == 1) s.top_load = {TopLoad::Kind::kToroid, 0.9, 0.3, 1.95};
-  s.ceiling = 3.0;
+  SetCeiling(s, 3.0);
   return s;
 }
 
