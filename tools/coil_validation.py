@@ -28,6 +28,8 @@ def predict(binary, row, base_height):
             "--diameter", row["form_diameter_m"] + "m",
             "--wire", row["wire_bare_m"] + "m",
             "--base-height", f"{base_height}m"]
+    if row["ground"] == "metal":
+        args += ["--ground", "metal"]
     if row["wire_insulated_m"]:
         args += ["--insulated-wire", row["wire_insulated_m"] + "m"]
     if row["topload"] == "toroid":

@@ -50,6 +50,7 @@ Scene SceneOf(const Row& row, double base_height) {
   Scene s;
   s.winding = Winding{Number(row, "turns"), Number(row, "winding_length_m"),
                       0.5 * (Number(row, "form_diameter_m") + outer), 0.5 * bare, base_height};
+  if (row.at("ground") == "metal") s.ground = Ground::kMetal;
   const std::string& top = row.at("topload");
   if (top == "sphere") {
     s.top_load = {TopLoad::Kind::kSphere, Number(row, "topload_d1_m"), 0,
