@@ -26,7 +26,8 @@ TEST(RingFieldTest, IsMinusThePotentialsGradient) {
       {{0.99, 0.0}, {1.0, 0.0}}, {{1e-3, 0.7}, {0.4, 0.0}}, {{30.0, 20.0}, {0.2, 1.0}},
       {{0.3, 0.0}, {0.3, 0.05}},
   };
-  for (const auto& [at, ring] : cases) {
+  for (const auto& c : cases) {
+    const RzPoint at = c[0], ring = c[1];
     const double h = 1e-5 * std::hypot(at.r - ring.r, at.z - ring.z);
     auto phi = [&](double dr, double dz) { return RingPotential({at.r + dr, at.z + dz}, ring); };
     const double er = -(phi(h, 0) - phi(-h, 0)) / (2 * h);
