@@ -8,6 +8,7 @@
 #include "coil/constants.h"
 #include "coil/elliptic.h"
 #include "coil/gauss_legendre.h"
+#include "coil/room_images.h"
 
 namespace vk::coil {
 
@@ -268,46 +269,6 @@ PanelRun LongestMirroredBand(const std::vector<Panel>& panels) {
   return best;
 }
 
-// Below this many ceiling heights of the scene's extent the images are taken
-// as rings; beyond, a ring of radius a seen from radius r differs from a
-// point at sqrt(r^2 + a^2) off the axis by (r a)^2 / D^5, and the images of
-// one distance, two of each sign, take most of that out again: from 13
-// extents on what is left stays below 1e-12 of a panel's own potential.
-constexpr double kRingImageExtents = 13.0;
-// The point images summed one by one before the rest is taken as an
-// integral (Euler-Maclaurin to the first derivative): what that leaves,
-// 7/5760 of the third derivative, falls as the sixth power of the count.
-constexpr int kPointImages = 64;
-
-// Sum over k > first of f(c1 - 2kH) + f(c1 + 2kH) - f(c2 - 2kH) - f(c2 + 2kH),
-// f(u) = 1 / sqrt(u^2 + rho2): the far images of two grounded planes (the
-// floor z = 0, the ceiling z = H) of a point charge at z' seen from z,
-// c1 = z - z', c2 = z + z'. Each image's 1/k cancels against the other
-// sign's, so the rest falls as 1/k^3.
-double PointImageTail(double c1, double c2, double rho2, double h, int first) {
-  auto f = [rho2](double u) { return 1.0 / std::sqrt(u * u + rho2); };
-  auto df = [rho2](double u) { return -u / std::pow(u * u + rho2, 1.5); };
-  double sum = 0;
-  const int last = first + kPointImages;
-  for (int k = first + 1; k <= last; ++k) {
-    const double s = 2.0 * k * h;
-    sum += (f(c1 - s) - f(c2 - s)) + (f(c1 + s) - f(c2 + s));
-  }
-  // The integral from last + 1/2 on, in differences of asinh that keep
-  // their digits: asinh A - asinh B = asinh((A^2 - B^2) / (A sqrt(1 + B^2) +
-  // B sqrt(1 + A^2))), both positive here.
-  const double rho = std::sqrt(rho2);
-  const double x = 2.0 * (last + 0.5) * h;
-  auto difference = [rho](double a, double b) {
-    const double ar = a / rho, br = b / rho;
-    return std::asinh((ar - br) * (ar + br) /
-                      (ar * std::sqrt(1 + br * br) + br * std::sqrt(1 + ar * ar)));
-  };
-  const double integral = -(difference(x - c1, x - c2) + difference(x + c1, x + c2)) / (2.0 * h);
-  const double slope = 2.0 * h * ((df(x + c1) - df(x + c2)) - (df(c1 - x) - df(c2 - x)));
-  return sum + integral + slope / 24.0;
-}
-
 // Two grounded planes, the floor z = 0 and a ceiling z = H above every
 // panel: a charge q at z' has the images +q at 2kH + z' and -q at 2kH - z'
 // for every whole k (k = 0: itself and the floor's image), each taken as its
@@ -318,23 +279,10 @@ Eigen::MatrixXd RoomMatrix(const std::vector<Panel>& panels, double ceiling) {
   const int n = static_cast<int>(panels.size());
   std::vector<PanelRules> rules;
   rules.reserve(n);
-  double extent = 0;
-  for (const Panel& panel : panels) {
-    rules.emplace_back(panel);
-    for (const RzPoint p : {panel.At(0), panel.At(1), panel.Middle()}) {
-      extent = std::max({extent, p.r + panel.Length(), p.z + panel.Length()});
-    }
-  }
-  const int ring_images = static_cast<int>(std::ceil(kRingImageExtents * extent / ceiling));
-  // The far images' panels as two points each: smooth enough there.
-  const QuadratureRule& two = GaussLegendre(2);
-  std::vector<std::array<PanelRules::Node, 2>> far(n);
-  for (int j = 0; j < n; ++j) {
-    for (int k = 0; k < 2; ++k) {
-      const RzPoint p = panels[j].At(two.nodes[k]);
-      far[j][k] = {p, two.weights[k] * 2.0 * kPi * p.r * panels[j].Speed(two.nodes[k])};
-    }
-  }
+  for (const Panel& panel : panels) rules.emplace_back(panel);
+  const RoomImages images = ImagesOf(panels, true, ceiling);
+  std::vector<std::array<ImageNode, 2>> far(n);
+  for (int j = 0; j < n; ++j) far[j] = FarImageNodes(panels[j]);
   constexpr double kPointScale = 1.0 / (4.0 * kPi * kEpsilon0);
   Eigen::MatrixXd p(n, n);
   RowTerms terms;
@@ -347,17 +295,13 @@ Eigen::MatrixXd RoomMatrix(const std::vector<Panel>& panels, double ceiling) {
     };
     for (int j = 0; j < n; ++j) {
       add(at, j, j, i == j);
-      add(Mirror(at), j, n + j, false);
-      for (int k = 1; k <= ring_images; ++k) {
-        for (const double shift : {2.0 * k * ceiling, -2.0 * k * ceiling}) {
-          add({at.r, at.z - shift}, j, j, false);      // +q at shift + z'
-          add({at.r, shift - at.z}, j, n + j, false);  // -q at shift - z'
-        }
+      for (const PlaneImage& image : images.near) {
+        add(image.SeenFrom(at), j, image.mirrored ? n + j : j, false);
       }
-      for (const PanelRules::Node& node : far[j]) {
+      for (const ImageNode& node : far[j]) {
         row[j] += node.weight * kPointScale *
-                  PointImageTail(at.z - node.p.z, at.z + node.p.z,
-                                 at.r * at.r + node.p.r * node.p.r, ceiling, ring_images);
+                  FarImagePotential(at.z - node.p.z, at.z + node.p.z,
+                                    at.r * at.r + node.p.r * node.p.r, ceiling, images.rings);
       }
     }
     terms.AddTo(row);

@@ -76,4 +76,27 @@ double PanelNormalField(const Panel& panel, RzPoint at, RzPoint normal, bool own
   return AdaptiveGaussIntegral(f, points, 0.0, 1.0, kMostHalvings, 8);
 }
 
+// A mirrored image is the charge's negative reflected in a plane z = const:
+// its field at a point is the charge's own at the point's reflection with
+// the axial part turned over, so the normal's axial part is turned instead.
+double PanelNormalField(const Panel& panel, RzPoint at, RzPoint normal, bool own_middle,
+                        const RoomImages& images) {
+  double field = PanelNormalField(panel, at, normal, own_middle);
+  for (const PlaneImage& image : images.near) {
+    if (image.mirrored) {
+      field -= PanelNormalField(panel, image.SeenFrom(at), {normal.r, -normal.z}, false);
+    } else {
+      field += PanelNormalField(panel, image.SeenFrom(at), normal, false);
+    }
+  }
+  if (images.ceiling <= 0) return field;
+  for (const ImageNode& node : FarImageNodes(panel)) {
+    const RzPoint e =
+        FarImageField(at.z - node.p.z, at.z + node.p.z, at.r, at.r * at.r + node.p.r * node.p.r,
+                      images.ceiling, images.rings);
+    field += node.weight * (normal.r * e.r + normal.z * e.z);
+  }
+  return field;
+}
+
 }  // namespace vk::coil
