@@ -104,9 +104,6 @@ GeometryProblem FindGeometryProblem(const Scene& scene) {
                                    " is not thinner than its radius of " +
                                    Metres(form.outer_radius)};
     }
-    if (scene.ceiling > 0) {
-      return {Part::kFormRoom, "a dielectric form is solved in open space, without a ceiling"};
-    }
   }
   return {};
 }

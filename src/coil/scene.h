@@ -58,8 +58,7 @@ struct GeometryProblem {
     kShape,
     kTopLoad,
     kCeiling,
-    kFormWall,
-    kFormRoom
+    kFormWall
   };
   Part part = Part::kNone;
   std::string message;
