@@ -45,9 +45,8 @@ struct Scene {
 // joined to the top beside turns far below it in potential, makes no
 // coil's resonance. A ceiling must be above everything (the winding's top,
 // the top load's highest point), the message giving the height it must
-// exceed. A form's wall must be thinner than its radius, and the form
-// stands in open space: with a ceiling it is refused. Every refusal of a
-// geometry is made here.
+// exceed. A form's wall must be thinner than its radius. Every refusal of
+// a geometry is made here.
 struct GeometryProblem {
   enum class Part {
     kNone,
@@ -58,7 +57,7 @@ struct GeometryProblem {
     kShape,
     kTopLoad,
     kCeiling,
-    kFormWall
+    kFormWall,
   };
   Part part = Part::kNone;
   std::string message;
