@@ -125,5 +125,42 @@ TEST(RoomImagesTest, PanelFieldIsMinusTheRoomPotentialsGradient) {
   }
 }
 
+// Beyond 13 extents the images are points: taken as rings four times as
+// far, a panel's field in the room moves by less than 1e-12 of its own
+// (2e-13 at the most, from a torus's arc). A line and an arc, near the
+// floor and near the ceiling, seen from across the winding and from above.
+TEST(RoomImagesTest, FarImagesAsPointsAreAsGoodAsRings) {
+  const double ceiling = 3.0;
+  const Panel sources[] = {Panel::Line({0.29, 0.15}, {0.29, 0.17}),
+                           Panel::Line({0.29, 1.7}, {0.29, 1.75}),
+                           Panel::Arc({0.3, 1.95}, 0.15, 0.2, 0.4)};
+  const struct {
+    RzPoint at, normal;
+  } points[] = {{{0.287, 0.16}, {1, 0}},
+                {{0.287, 1.74}, {1, 0}},
+                {{0.285, 1.75}, {0, 1}},
+                {{0.45, 2.1}, {0.6, 0.8}}};
+  for (const Panel& source : sources) {
+    const std::vector<Panel> scene{source, Panel::Line({0.45, 0}, {0.45, 2.1})};
+    const RoomImages images = ImagesOf(scene, true, ceiling);
+    RoomImages rings = images;
+    rings.rings = 4 * images.rings;
+    rings.near = {{0.0, true}};
+    for (int k = 1; k <= rings.rings; ++k) {
+      for (const double shift : {2.0 * k * ceiling, -2.0 * k * ceiling}) {
+        rings.near.push_back({shift, false});
+        rings.near.push_back({shift, true});
+      }
+    }
+    const double own = 1.0 / (2.0 * kEpsilon0 * source.Area());
+    for (const auto& [at, normal] : points) {
+      const double points_far = PanelNormalField(source, at, normal, false, images);
+      const double rings_far = PanelNormalField(source, at, normal, false, rings);
+      EXPECT_NEAR(points_far / source.Area(), rings_far / source.Area(), 1e-12 * own)
+          << at.r << " " << at.z;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vk::coil
