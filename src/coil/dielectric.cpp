@@ -25,7 +25,7 @@ Eigen::MatrixXd DielectricMatrix(const std::vector<Panel>& conductors, const Die
   std::vector<Panel> all = conductors;
   all.insert(all.end(), dielectric.surface.begin(), dielectric.surface.end());
   Eigen::MatrixXd m(nc + nd, nc + nd);
-  m.topRows(nc) = PotentialMatrix(all, ground, ceiling).topRows(nc);
+  m.topRows(nc) = PotentialRows(all, nc, ground, ceiling);
   const RoomImages images(all, ground, ceiling);
   const double contrast = (1.0 - dielectric.permittivity) / (1.0 + dielectric.permittivity);
   for (int i = 0; i < nd; ++i) {

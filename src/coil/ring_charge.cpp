@@ -293,8 +293,9 @@ std::vector<PanelRun> MirroredRuns(const std::vector<Panel>& panels) {
 // for every whole k (k = 0: itself and the floor's image), each taken as its
 // panel's rings to the pair's count and beyond as points by their
 // multipoles (RoomImages). The ceiling breaks the band's mirror symmetry,
-// but not the even run's structure.
-Eigen::MatrixXd RoomMatrix(const std::vector<Panel>& panels, double ceiling) {
+// but not the even run's structure. Only the first `rows` rows are taken,
+// and an even run among their panels.
+Eigen::MatrixXd RoomMatrix(const std::vector<Panel>& panels, double ceiling, int rows) {
   const int n = static_cast<int>(panels.size());
   std::vector<PanelRules> rules;
   rules.reserve(n);
@@ -305,13 +306,14 @@ Eigen::MatrixXd RoomMatrix(const std::vector<Panel>& panels, double ceiling) {
   // the two panels in panels, of the other on the sum of their places: the
   // run's block from its first row's positive images and two negative
   // entries of each of its rows, as PotentialMatrix takes the plane's.
-  const PanelRun run = LongestEvenRun(panels);
+  const PanelRun run = LongestEvenRun(
+      rows == n ? panels : std::vector<Panel>(panels.begin(), panels.begin() + rows));
   auto in_run = [&](int i) { return i >= run.first && i < run.first + run.count; };
   std::vector<double> toeplitz(run.count), hankel(std::max(0, 2 * run.count - 1));
-  Eigen::MatrixXd p(n, n);
+  Eigen::MatrixXd p(rows, n);
   RowTerms terms;
   std::vector<double> row(2 * n);  // the positive images' integrals, then the negative's
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < rows; ++i) {
     const RzPoint at = panels[i].Middle();
     const int bi = i - run.first;
     std::fill(row.begin(), row.end(), 0.0);
@@ -358,7 +360,7 @@ Eigen::MatrixXd RoomMatrix(const std::vector<Panel>& panels, double ceiling) {
 }  // namespace
 
 Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground, double ceiling) {
-  if (ceiling > 0) return RoomMatrix(panels, ceiling);
+  if (ceiling > 0) return RoomMatrix(panels, ceiling, static_cast<int>(panels.size()));
   const int n = static_cast<int>(panels.size());
   std::vector<double> area(n);
   for (int j = 0; j < n; ++j) area[j] = panels[j].Area();
@@ -432,6 +434,12 @@ Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground, d
     }
   }
   return p;
+}
+
+Eigen::MatrixXd PotentialRows(const std::vector<Panel>& panels, int rows, bool ground,
+                              double ceiling) {
+  if (ceiling > 0) return RoomMatrix(panels, ceiling, rows);
+  return PotentialMatrix(panels, ground).topRows(rows);
 }
 
 }  // namespace vk::coil

@@ -179,5 +179,26 @@ TEST(PotentialMatrixTest, EvenBandEqualsEntryByEntry) {
   }
 }
 
+// The first rows alone, cut inside the band (its even run shortened), at
+// its end and inside the torus after it: the full matrix's rows.
+TEST(PotentialMatrixTest, FirstRowsAreTheMatrixs) {
+  std::vector<Panel> panels = BandPanels(0.29, 0.15, 1.75, 64, BandSpacing::kEvenMiddle);
+  const std::vector<Panel> torus = TorusPanels(0.3, 0.15, 1.95, 24);
+  panels.insert(panels.end(), torus.begin(), torus.end());
+  for (const double ceiling : {0.0, 2.5}) {
+    const Eigen::MatrixXd full = PotentialMatrix(panels, true, ceiling);
+    for (const int rows : {40, 64, 70}) {
+      const Eigen::MatrixXd top = PotentialRows(panels, rows, true, ceiling);
+      ASSERT_EQ(top.rows(), rows);
+      for (int i = 0; i < rows; ++i) {
+        for (int j = 0; j < full.cols(); ++j) {
+          EXPECT_NEAR(top(i, j), full(i, j), 1e-11 * std::abs(full(i, j)))
+              << rows << " rows, entry " << i << ", " << j << ", ceiling " << ceiling;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vk::coil
