@@ -289,8 +289,6 @@ const char* GeometryFlags(GeometryProblem::Part part, const TopLoad& top_load, b
       return "--ceiling";
     case GeometryProblem::Part::kFormWall:
       return "--form-wall, --diameter";
-    case GeometryProblem::Part::kFormRoom:
-      return "--form-permittivity, --ceiling";
     case GeometryProblem::Part::kWall:
       return "--wall-diameter";
     case GeometryProblem::Part::kWallHeight:

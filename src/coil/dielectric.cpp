@@ -16,17 +16,17 @@ namespace vk::coil {
 // sigma / (2 eps0)), that is (eps1 + eps2) / (2 eps0) sigma + (eps2 - eps1)
 // E_n = 0. Here medium 1 is the dielectric, 2 free space; divided by
 // (eps + 1) / 2 it is sigma / (2 eps0) + (1 - eps) / (1 + eps) E_n = 0.
-// The ground plane's image of a charge at (r', z') is its negative at
-// (r', -z'), whose field at (r, z) is the panel's own at the mirror (r, -z)
-// with its axial part turned over: the normal (n_r, -n_z) at the mirror.
+// The planes' images enter the field as they enter the potential: the same
+// images, the same rings and points.
 Eigen::MatrixXd DielectricMatrix(const std::vector<Panel>& conductors, const Dielectric& dielectric,
-                                 bool ground) {
+                                 bool ground, double ceiling) {
   const int nc = static_cast<int>(conductors.size());
   const int nd = static_cast<int>(dielectric.surface.size());
   std::vector<Panel> all = conductors;
   all.insert(all.end(), dielectric.surface.begin(), dielectric.surface.end());
   Eigen::MatrixXd m(nc + nd, nc + nd);
-  m.topRows(nc) = PotentialMatrix(all, ground).topRows(nc);
+  m.topRows(nc) = PotentialRows(all, nc, ground, ceiling);
+  const RoomImages images(all, ground, ceiling);
   const double contrast = (1.0 - dielectric.permittivity) / (1.0 + dielectric.permittivity);
   for (int i = 0; i < nd; ++i) {
     const Panel& panel = dielectric.surface[i];
@@ -34,8 +34,7 @@ Eigen::MatrixXd DielectricMatrix(const std::vector<Panel>& conductors, const Die
     const RzPoint normal = panel.Normal(0.5);
     const int row = nc + i;
     for (int j = 0; j < nc + nd; ++j) {
-      double field = PanelNormalField(all[j], at, normal, j == row);
-      if (ground) field -= PanelNormalField(all[j], {at.r, -at.z}, {normal.r, -normal.z}, false);
+      const double field = PanelNormalField(all[j], at, normal, j == row, images.For(row, j));
       m(row, j) = panel.Length() * contrast * field / all[j].Area();
     }
     m(row, row) += panel.Length() / (2.0 * kEpsilon0 * panel.Area());
@@ -44,11 +43,11 @@ Eigen::MatrixXd DielectricMatrix(const std::vector<Panel>& conductors, const Die
 }
 
 Eigen::MatrixXd MaxwellCapacitance(const PanelSet& set, int bodies, const Dielectric& dielectric,
-                                   bool ground) {
+                                   bool ground, double ceiling) {
   const int n = static_cast<int>(set.panels.size());
   Eigen::MatrixXd basis = Eigen::MatrixXd::Zero(n, bodies);
   for (int i = 0; i < n; ++i) basis(i, set.body[i]) = 1.0;
-  return ChargeSolver(DielectricMatrix(set.panels, dielectric, ground)).Capacitance(basis);
+  return ChargeSolver(DielectricMatrix(set.panels, dielectric, ground, ceiling)).Capacitance(basis);
 }
 
 namespace {
@@ -99,13 +98,14 @@ int FormPanelCount(const Scene& scene, int band_panels) {
 }
 
 ChargeSolver SceneChargeSolver(const Scene& scene, const PanelSet& set) {
-  if (!scene.form.Present()) return ChargeSolver(PotentialMatrix(set.panels, true, scene.room.ceiling));
+  if (!scene.form.Present())
+    return ChargeSolver(PotentialMatrix(set.panels, true, scene.room.ceiling));
   std::vector<Panel> band;
   for (size_t i = 0; i < set.panels.size(); ++i) {
     if (set.body[i] == 0) band.push_back(set.panels[i]);
   }
-  return ChargeSolver(
-      DielectricMatrix(set.panels, FormTube(scene.winding, scene.form, band), true));
+  return ChargeSolver(DielectricMatrix(set.panels, FormTube(scene.winding, scene.form, band), true,
+                                       scene.room.ceiling));
 }
 
 }  // namespace vk::coil

@@ -30,16 +30,17 @@ struct Dielectric {
 // length so that its entries are of the potential rows' size:
 //   L_i (q_i / (2 eps0 A_i) + (1 - eps) / (1 + eps) E_n,i) = 0,
 // E_n,i the principal value of the normal field there of every charge (and
-// of the ground plane's images, with `ground`). A ceiling is not taken.
+// of the ground plane's images, with `ground`, and with a ceiling > 0 (m)
+// those of the floor and the ceiling, as PotentialMatrix takes them).
 Eigen::MatrixXd DielectricMatrix(const std::vector<Panel>& conductors, const Dielectric& dielectric,
-                                 bool ground);
+                                 bool ground, double ceiling = 0);
 
 // The Maxwell capacitance matrix (F) of the conductors tagged 0 .. bodies-1
 // in set, each body's panels at one potential, with the dielectric among
-// them, over the ground plane or (without ground) in free space: its free
-// charges are C V.
+// them, over the ground plane (under a ceiling > 0) or (without ground) in
+// free space: its free charges are C V.
 Eigen::MatrixXd MaxwellCapacitance(const PanelSet& set, int bodies, const Dielectric& dielectric,
-                                   bool ground);
+                                   bool ground, double ceiling = 0);
 
 // The coil form as a tube of the form's wall from the winding's bottom to
 // its top: its outer face (the form's radius), top end, inner face and

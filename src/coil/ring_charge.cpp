@@ -8,6 +8,7 @@
 #include "coil/constants.h"
 #include "coil/elliptic.h"
 #include "coil/gauss_legendre.h"
+#include "coil/room_images.h"
 
 namespace vk::coil {
 
@@ -287,119 +288,32 @@ std::vector<PanelRun> MirroredRuns(const std::vector<Panel>& panels) {
   return runs;
 }
 
-// The images of a pair of panels are taken as rings out to
-// 1 + (kRingImageExtents - 1) R / H, R the farther one's reach from the
-// axis: then at least 24 R away whatever their heights, where a ring of
-// radius a seen from radius r differs from a point at sqrt(r^2 + a^2) off
-// the axis by (r a)^2 / D^5, and the images of one distance, two of each
-// sign, take most of that out again: what is left stays below 1e-12 of a
-// panel's own potential. (A wall's panels take many rings, the winding's
-// near the axis two or three.)
-constexpr double kRingImageExtents = 13.0;
-// The far images as point charges by their multipoles: at a distance s
-// along the axis f(c - s) + f(c + s) = 2 sum over even l of
-// R^l P_l(c / R) / s^(l + 1), R^2 = c^2 + rho2, f(u) = 1 / sqrt(u^2 + rho2).
-// Where the ring images end R / s is at most a half (c at most 2H, rho
-// at most the reach's square root of two): the terms are taken until
-// (R / s)^l falls below 1e-16 of the first's, at most to kImageOrder.
-constexpr int kImageOrder = 64;
-
-// (2H)^-(l + 1) sum over k > first of k^-(l + 1), for even l from 2 to
-// kImageOrder (the odd ones and l = 0 cancel between the signs): Hurwitz's
-// zeta, 20 terms and the rest by Euler-Maclaurin to the seventh derivative,
-// which leaves below 1e-15 of the sum.
-struct ImageSums {
-  ImageSums(double h, int images) : first(images) {
-    constexpr int kTerms = 20;
-    // B_2j / (2j)!, j = 1 to 4.
-    constexpr double kBernoulli[] = {1.0 / 12, -1.0 / 720, 1.0 / 30240, -1.0 / 1209600};
-    for (int l = 2; l <= kImageOrder; l += 2) {
-      const double s = l + 1;
-      double sum = 0;
-      for (int k = first + kTerms; k > first; --k) sum += std::pow(k, -s);
-      const double b = first + kTerms + 1;
-      sum += std::pow(b, 1 - s) / (s - 1) + 0.5 * std::pow(b, -s);
-      double rising = s;  // s (s + 1) ... (s + 2j - 2)
-      for (int j = 0; j < 4; ++j) {
-        sum += kBernoulli[j] * rising * std::pow(b, -(s + 2 * j + 1));
-        rising *= (s + 2 * j + 1) * (s + 2 * j + 2);
-      }
-      of_order[l] = sum * std::pow(2 * h, -s);
-    }
-    nearest2 = std::pow(2.0 * (first + 1) * h, 2);
-  }
-  int first;
-  double nearest2;  // the first point image's distance, squared
-  double of_order[kImageOrder + 1] = {};
-};
-
-// Sum over k > first of f(c - 2kH) + f(c + 2kH) - 2 / (2kH), the far
-// images of one sign of two grounded planes (the floor z = 0, the ceiling
-// z = H) of a point charge at z' seen from z: c = z - z' for the charge's
-// own images, c = z + z' for the floor's image's. The 1 / (2kH) of each
-// sign cancels against the other's, and so drops out. The multipoles
-// R^l P_l(c / R) by their recurrence in c and R^2, without a square root.
-double PointImageTail(double c, double rho2, const ImageSums& sums) {
-  const double r2 = c * c + rho2;
-  const int order = std::min(
-      kImageOrder, 2 + 2 * static_cast<int>(std::ceil(-36.9 / std::log(r2 / sums.nearest2))));
-  double below = 1, at = c;  // orders l - 1 and l
-  double sum = 0;
-  for (int l = 1; l < order; ++l) {
-    const double next = ((2 * l + 1) * c * at - l * r2 * below) / (l + 1);
-    below = at;
-    at = next;
-    if (l % 2 == 1) sum += at * sums.of_order[l + 1];
-  }
-  return 2 * sum;
-}
-
 // Two grounded planes, the floor z = 0 and a ceiling z = H above every
 // panel: a charge q at z' has the images +q at 2kH + z' and -q at 2kH - z'
 // for every whole k (k = 0: itself and the floor's image), each taken as its
-// panel's rings to the pair's count (kRingImageExtents), and beyond as
-// points by their multipoles. The ceiling breaks the band's mirror symmetry, but not the
-// even run's structure.
-Eigen::MatrixXd RoomMatrix(const std::vector<Panel>& panels, double ceiling) {
+// panel's rings to the pair's count and beyond as points by their
+// multipoles (RoomImages). The ceiling breaks the band's mirror symmetry,
+// but not the even run's structure. Only the first `rows` rows are taken,
+// and an even run among their panels.
+Eigen::MatrixXd RoomMatrix(const std::vector<Panel>& panels, double ceiling, int rows) {
   const int n = static_cast<int>(panels.size());
   std::vector<PanelRules> rules;
   rules.reserve(n);
-  // Each panel's reach from the axis, and the ring images of a pair.
-  std::vector<double> reach(n);
-  for (int j = 0; j < n; ++j) {
-    rules.emplace_back(panels[j]);
-    for (const RzPoint p : {panels[j].At(0), panels[j].At(1), panels[j].Middle()}) {
-      reach[j] = std::max(reach[j], p.r + panels[j].Length());
-    }
-  }
-  auto ring_images_for = [ceiling](double farthest) {
-    return 1 + static_cast<int>(std::ceil((kRingImageExtents - 1) * farthest / ceiling));
-  };
-  // The far images' sums for each count of ring images a pair takes.
-  std::vector<ImageSums> sums;
-  const int most = ring_images_for(*std::max_element(reach.begin(), reach.end()));
-  for (int k = 0; k <= most; ++k) sums.emplace_back(ceiling, k);
-  // The far images' panels as two points each: smooth enough there.
-  const QuadratureRule& two = GaussLegendre(2);
-  std::vector<std::array<PanelRules::Node, 2>> far(n);
-  for (int j = 0; j < n; ++j) {
-    for (int k = 0; k < 2; ++k) {
-      const RzPoint p = panels[j].At(two.nodes[k]);
-      far[j][k] = {p, two.weights[k] * 2.0 * kPi * p.r * panels[j].Speed(two.nodes[k])};
-    }
-  }
+  for (const Panel& panel : panels) rules.emplace_back(panel);
+  const RoomImages images(panels, true, ceiling);
   constexpr double kPointScale = 1.0 / (4.0 * kPi * kEpsilon0);
   // Along an even run every image of one sign depends on the distance of
   // the two panels in panels, of the other on the sum of their places: the
   // run's block from its first row's positive images and two negative
   // entries of each of its rows, as PotentialMatrix takes the plane's.
-  const PanelRun run = LongestEvenRun(panels);
+  const PanelRun run = LongestEvenRun(
+      rows == n ? panels : std::vector<Panel>(panels.begin(), panels.begin() + rows));
   auto in_run = [&](int i) { return i >= run.first && i < run.first + run.count; };
   std::vector<double> toeplitz(run.count), hankel(std::max(0, 2 * run.count - 1));
-  Eigen::MatrixXd p(n, n);
+  Eigen::MatrixXd p(rows, n);
   RowTerms terms;
   std::vector<double> row(2 * n);  // the positive images' integrals, then the negative's
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < rows; ++i) {
     const RzPoint at = panels[i].Middle();
     const int bi = i - run.first;
     std::fill(row.begin(), row.end(), 0.0);
@@ -410,21 +324,18 @@ Eigen::MatrixXd RoomMatrix(const std::vector<Panel>& panels, double ceiling) {
       const bool both = in_run(i) && in_run(j);
       const bool positive = !both || bi == 0;
       const bool negative = !both || j - i == 0 || j - i == 1;
-      const int ring_images = ring_images_for(std::max(reach[i], reach[j]));
+      const RoomImages::Pair pair = images.For(i, j);
       if (positive) add(at, j, j, i == j);
-      if (negative) add(Mirror(at), j, n + j, false);
-      for (int k = 1; k <= ring_images; ++k) {
-        for (const double shift : {2.0 * k * ceiling, -2.0 * k * ceiling}) {
-          if (positive) add({at.r, at.z - shift}, j, j, false);      // +q at shift + z'
-          if (negative) add({at.r, shift - at.z}, j, n + j, false);  // -q at shift - z'
+      for (const PlaneImage& image : pair.near) {
+        if (image.mirrored ? negative : positive) {
+          add(image.SeenFrom(at), j, image.mirrored ? n + j : j, false);
         }
       }
-      for (const PanelRules::Node& node : far[j]) {
+      for (const ImageNode& node : pair.far_nodes) {
         const double scale = node.weight * kPointScale;
         const double rho2 = at.r * at.r + node.p.r * node.p.r;
-        if (positive) row[j] += scale * PointImageTail(at.z - node.p.z, rho2, sums[ring_images]);
-        if (negative)
-          row[n + j] += scale * PointImageTail(at.z + node.p.z, rho2, sums[ring_images]);
+        if (positive) row[j] += scale * pair.far->Potential(at.z - node.p.z, rho2);
+        if (negative) row[n + j] += scale * pair.far->Potential(at.z + node.p.z, rho2);
       }
     }
     terms.AddTo(row);
@@ -449,7 +360,7 @@ Eigen::MatrixXd RoomMatrix(const std::vector<Panel>& panels, double ceiling) {
 }  // namespace
 
 Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground, double ceiling) {
-  if (ceiling > 0) return RoomMatrix(panels, ceiling);
+  if (ceiling > 0) return RoomMatrix(panels, ceiling, static_cast<int>(panels.size()));
   const int n = static_cast<int>(panels.size());
   std::vector<double> area(n);
   for (int j = 0; j < n; ++j) area[j] = panels[j].Area();
@@ -523,6 +434,12 @@ Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground, d
     }
   }
   return p;
+}
+
+Eigen::MatrixXd PotentialRows(const std::vector<Panel>& panels, int rows, bool ground,
+                              double ceiling) {
+  if (ceiling > 0) return RoomMatrix(panels, ceiling, rows);
+  return PotentialMatrix(panels, ground).topRows(rows);
 }
 
 }  // namespace vk::coil

@@ -18,4 +18,9 @@ double RingPotential(RzPoint at, RzPoint ring);
 // panel, and with it the floor's plane whatever ground says.
 Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground, double ceiling = 0);
 
+// Its first `rows` rows, for the conductors among other panels; under a
+// ceiling only those are computed.
+Eigen::MatrixXd PotentialRows(const std::vector<Panel>& panels, int rows, bool ground,
+                              double ceiling = 0);
+
 }  // namespace vk::coil

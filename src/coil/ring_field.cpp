@@ -76,4 +76,30 @@ double PanelNormalField(const Panel& panel, RzPoint at, RzPoint normal, bool own
   return AdaptiveGaussIntegral(f, points, 0.0, 1.0, kMostHalvings, 8);
 }
 
+// A mirrored image is the charge's negative reflected in a plane z = const:
+// its field at a point is the charge's own at the point's reflection with
+// the axial part turned over, so the normal's axial part is turned instead.
+// The far images of the floor's image have the other sign.
+double PanelNormalField(const Panel& panel, RzPoint at, RzPoint normal, bool own_middle,
+                        const RoomImages::Pair& images) {
+  double field = PanelNormalField(panel, at, normal, own_middle);
+  for (const PlaneImage& image : images.near) {
+    if (image.mirrored) {
+      field -= PanelNormalField(panel, image.SeenFrom(at), {normal.r, -normal.z}, false);
+    } else {
+      field += PanelNormalField(panel, image.SeenFrom(at), normal, false);
+    }
+  }
+  if (images.far == nullptr) return field;
+  constexpr double kScale = 1.0 / (4.0 * kPi * kEpsilon0);
+  for (const ImageNode& node : images.far_nodes) {
+    const double rho2 = at.r * at.r + node.p.r * node.p.r;
+    const RzPoint own = images.far->Field(at.z - node.p.z, at.r, rho2);
+    const RzPoint mirrored = images.far->Field(at.z + node.p.z, at.r, rho2);
+    field +=
+        node.weight * kScale * (normal.r * (own.r - mirrored.r) + normal.z * (own.z - mirrored.z));
+  }
+  return field;
+}
+
 }  // namespace vk::coil

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "coil/panel.h"
+#include "coil/room_images.h"
 
 namespace vk::coil {
 
@@ -15,5 +16,11 @@ RzPoint RingField(RzPoint at, RzPoint ring);
 // (own_middle) it is the principal value: the mean of the two sides' fields,
 // without the jump of the charge itself.
 double PanelNormalField(const Panel& panel, RzPoint at, RzPoint normal, bool own_middle);
+
+// The same with the images of the grounded planes the room has: the near
+// ones' fields as the panel's own at the points they are seen from, the far
+// ones' as point charges.
+double PanelNormalField(const Panel& panel, RzPoint at, RzPoint normal, bool own_middle,
+                        const RoomImages::Pair& images);
 
 }  // namespace vk::coil

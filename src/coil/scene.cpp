@@ -234,9 +234,6 @@ GeometryProblem FindGeometryProblem(const Scene& scene) {
                                    " is not thinner than its radius of " +
                                    Metres(form.outer_radius)};
     }
-    if (scene.room.ceiling > 0) {
-      return {Part::kFormRoom, "a dielectric form is solved in open space, without a ceiling"};
-    }
   }
   if (GeometryProblem problem = WallProblem(scene)) return problem;
   if (GeometryProblem problem = StrikeRailProblem(scene)) return problem;

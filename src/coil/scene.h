@@ -75,9 +75,8 @@ struct Scene {
 // winding, the top load and the primary (between two of its turns is
 // through it), and the strike rail; the strike rail must clear
 // the ground, the ceiling, the wall, the winding, the top load and the
-// primary. A form's wall must be thinner than its radius, and the form
-// stands in open space: with a ceiling it is refused. Every refusal of a
-// geometry is made here.
+// primary. A form's wall must be thinner than its radius.
+// Every refusal of a geometry is made here.
 struct GeometryProblem {
   enum class Part {
     kNone,
@@ -89,7 +88,6 @@ struct GeometryProblem {
     kTopLoad,
     kCeiling,
     kFormWall,
-    kFormRoom,
     kWall,
     kWallHeight,
     kStrikeRail

@@ -232,7 +232,7 @@ WORDS = [
     (COIL + ["--ground", ""], ["--ground: the value is missing: give --ground KIND"]),
     (COIL + ["--ground="], ["--ground: the value is missing"]),
     # The form: a plain permittivity of 1 or more, a wall that is a length
-    # thinner than the form's radius, each with the other, in open space.
+    # thinner than the form's radius, each with the other.
     (COIL + ["--form-permittivity", "0.5", "--form-wall", "3mm"],
      ["--form-permittivity: '0.5' is out of range: give at least 1"]),
     (COIL + ["--form-permittivity", "200", "--form-wall", "3mm"],
@@ -247,8 +247,6 @@ WORDS = [
      ["--form-wall, --diameter: the form's wall of 0.3 m is not thinner than its radius of 0.29 m"]),
     (COIL + ["--form-wall", "3mm"], ["--form-permittivity is needed with --form-wall"]),
     (COIL + ["--form-permittivity", "3.2"], ["--form-wall is needed with --form-permittivity"]),
-    (COIL + ["--form-permittivity", "3.2", "--form-wall", "3mm", "--ceiling", "3m"],
-     ["--form-permittivity, --ceiling:", "open space"]),
 ]
 
 # Design files for --from that are refused: (the file's text, what the
@@ -446,6 +444,7 @@ def main():
             COIL + TOROID + PRIMARY + ["--tap", "10", "--ground", "metal"],
             COIL + TOROID + PRIMARY + WALL + RAIL,
             COIL + without(WALL, "--ceiling") + ["--wall-height", "2.5m"],
+            COIL + ["--form-permittivity", "3.2", "--form-wall", "3mm", "--ceiling", "3m"],
             ["--turns", "725", "--diameter", "22.8in", "--length", "5.25ft", "--wire", "2.05mm",
              "--base-height", "0.15m", "--toroid", "90x30cm", "--toroid-height", "1.95m"]]
     for args in good:

@@ -1,7 +1,9 @@
 // Dielectrics in the panel solution: the ring's field against the
 // potential's derivative, coated spheres against their exact capacitance
 // and bound charges, the ground plane's images against explicit mirrors,
-// and what a coil form does to the coil.
+// a coated sphere between floor and ceiling against the bare one's image
+// series, and what a coil form does to the coil, in open space and under a
+// ceiling.
 #include "coil/dielectric.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include "coil/ring_charge.h"
 #include "coil/ring_field.h"
 #include "coil/scene.h"
+#include "coil/sphere_between_planes.h"
 
 namespace vk::coil {
 namespace {
@@ -122,6 +125,50 @@ TEST(DielectricTest, GroundPlaneIsTheMirroredPairs) {
   }
 }
 
+// Centred between a floor and a ceiling far apart, a coated sphere sees its
+// images' potential as that of its own charge at its centre: 1 / C rises
+// by the same image term as the bare sphere's, whose exact series gives it
+// (centred, the images' field at it cancels to first order, and what is
+// left of their polarising is 2e-6 of the term). For
+// eps = 1 the coated sphere is the bare one, exactly. Gauss's law in the
+// shell still fixes its faces' bound charges, and the pair's Maxwell
+// matrix is symmetric.
+TEST(DielectricTest, CoatedSphereBetweenFloorAndCeiling) {
+  constexpr int kCount = 32;
+  const double h = 2.0, ceiling = 4.0;
+  for (const CoatedSphere& s : {CoatedSphere{0.25, 0.27, 0.35, 1.0}, {0.25, 0.27, 0.35, 3.2}}) {
+    PanelSet set;
+    Dielectric shell;
+    AddCoated(s, h, 0, kCount, set, shell);
+    const double room = MaxwellCapacitance(set, 1, shell, true, ceiling)(0, 0);
+    const double bare = SphereBetweenPlanes(s.a, h, ceiling);
+    const double image_term = 1 / bare - 1 / (4 * kPi * kEpsilon0 * s.a);
+    if (s.eps == 1) {
+      EXPECT_NEAR(room, bare, 2e-6 * bare);
+    } else {
+      const double free = MaxwellCapacitance(set, 1, shell, false)(0, 0);
+      EXPECT_NEAR(1 / room - 1 / free, image_term, 1e-4 * std::abs(image_term));
+    }
+    const ChargeSolver solver(DielectricMatrix(set.panels, shell, true, ceiling));
+    const Eigen::VectorXd q = solver.Charges(Eigen::VectorXd::Ones(kCount));
+    const double free_charge = q.head(kCount).sum();
+    const double bound = (1 - 1 / s.eps) * free_charge;
+    EXPECT_NEAR(q.segment(kCount, kCount).sum(), bound, 1e-5 * free_charge) << s.eps;
+    EXPECT_NEAR(q.tail(kCount).sum(), -bound, 1e-5 * free_charge) << s.eps;
+  }
+  const CoatedSphere s{0.25, 0.27, 0.35, 3.2};
+  PanelSet pair;
+  Dielectric shells;
+  AddCoated(s, 1.0, 0, kCount, pair, shells);
+  AddCoated(s, 2.5, 1, kCount, pair, shells);
+  Eigen::MatrixXd basis = Eigen::MatrixXd::Zero(2 * kCount, 2);
+  basis.col(0).head(kCount).setOnes();
+  basis.col(1).tail(kCount).setOnes();
+  const ChargeSolver solver(DielectricMatrix(pair.panels, shells, true, 3.5));
+  const Eigen::MatrixXd c = basis.transpose() * solver.Charges(basis).topRows(2 * kCount);
+  EXPECT_NEAR(c(0, 1), c(1, 0), 1e-4 * std::abs(c(0, 1)));
+}
+
 // The example's winding: 725 turns, 58 cm, 1.6 m, 15 cm up.
 Scene Coil(double eps, double wall) {
   Scene s;
@@ -177,6 +224,20 @@ TEST(DielectricTest, FormLowersTheFundamental) {
   EXPECT_GT(pvc, bare * (1 - 0.003));
   EXPECT_LT(fundamental(6.0, 0.003), pvc * (1 - 0.001));
   EXPECT_LT(fundamental(3.2, 0.010), pvc * (1 - 0.001));
+}
+
+// Under a ceiling 3 m up, which lowers the bare coil's fundamental 2.5 %,
+// the form lowers it again by about what it does in open space.
+TEST(DielectricTest, FormUnderACeilingLowersTheFundamental) {
+  auto fundamental = [](double eps, double wall) {
+    Scene s = Coil(eps, wall);
+    s.room.ceiling = 3.0;
+    return SolveResonance(s, {2, 32}, 1).modes[0].frequency;
+  };
+  const double bare = fundamental(1, 0);
+  const double pvc = fundamental(3.2, 0.003);
+  EXPECT_LT(pvc, bare * (1 - 0.001));
+  EXPECT_GT(pvc, bare * (1 - 0.003));
 }
 
 }  // namespace

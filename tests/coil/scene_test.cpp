@@ -97,7 +97,7 @@ TEST(SceneTest, WindingProblemsNameTheirPart) {
   }
 }
 
-// A form's wall thinner than its radius, in open space.
+// A form's wall thinner than its radius, in open space or under a ceiling.
 TEST(SceneTest, FormProblemsNameTheirPart) {
   struct Case {
     Form form;
@@ -105,9 +105,9 @@ TEST(SceneTest, FormProblemsNameTheirPart) {
     Part part;
   };
   const Case cases[] = {
-      {{3.2, 0.003, 0.29}, 0, Part::kNone},     {{3.2, 0.2899, 0.29}, 0, Part::kNone},
-      {{3.2, 0.29, 0.29}, 0, Part::kFormWall},  {{3.2, 0.5, 0.29}, 0, Part::kFormWall},
-      {{3.2, 0.003, 0.29}, 3, Part::kFormRoom}, {{1, 0, 0.29}, 3, Part::kNone},
+      {{3.2, 0.003, 0.29}, 0, Part::kNone},    {{3.2, 0.2899, 0.29}, 0, Part::kNone},
+      {{3.2, 0.29, 0.29}, 0, Part::kFormWall}, {{3.2, 0.5, 0.29}, 0, Part::kFormWall},
+      {{3.2, 0.003, 0.29}, 3, Part::kNone},    {{1, 0, 0.29}, 3, Part::kNone},
   };
   for (const Case& c : cases) {
     Scene s = Coil();
