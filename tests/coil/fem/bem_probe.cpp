@@ -7,10 +7,11 @@
 // "panels": ..}. The floor and the ceiling are the potential matrix's own
 // images; the walls, an enclosing sphere and the conductors marked grounded
 // are panels held at 0 V; every other conductor has its column of the
-// Maxwell matrix, whatever its volts. Every
+// Maxwell matrix, whatever its volts; a dielectric tube just inside a band,
+// from its bottom to its top, is the coil form's. Every
 // panel count doubles until no entry moves by more than 0.05 % of the
-// largest diagonal. Exit status 3: the scene holds what the library cannot
-// solve yet (a dielectric); 2: a scene it cannot read.
+// largest diagonal. Exit status 3: the scene holds what the library does
+// not model (a dielectric of another shape); 2: a scene it cannot read.
 #include <Eigen/Dense>
 #include <algorithm>
 #include <cmath>
@@ -18,11 +19,13 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "coil/capacitance.h"
+#include "coil/dielectric.h"
 #include "coil/panel.h"
 #include "coil/ring_charge.h"
 
@@ -36,6 +39,11 @@ using vk::coil::PanelSet;
 constexpr int kGrounded = -1;  // the tag of the wall's and enclosure's panels
 constexpr double kTolerance = 5e-4;
 constexpr int kMaxDoublings = 6;
+
+// What the library's panels do not model.
+struct Unsupported : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 // The scene's panels at `scale` times the coarsest counts.
 PanelSet Panels(const json& scene, int scale) {
@@ -76,11 +84,43 @@ PanelSet Panels(const json& scene, int scale) {
   return set;
 }
 
+// The scene's dielectric, the coil form the library models: a tube from a
+// band's bottom to its top just inside it, its faces cut where the band's
+// panels are cut (FormTube). Null where the scene has none; a dielectric of
+// another shape is refused (exit status 3).
+std::optional<vk::coil::Dielectric> Form(const json& scene, const PanelSet& set) {
+  const json dielectrics = scene.value("dielectrics", json::array());
+  if (dielectrics.empty()) return std::nullopt;
+  const json& d = dielectrics.at(0);
+  int column = 0;
+  for (const json& c : scene.at("conductors")) {
+    const bool grounded = c.value("grounded", false);
+    if (dielectrics.size() == 1 && c.at("kind") == "band" && c.at("z0") == d.at("z0") &&
+        c.at("z1") == d.at("z1") && d.at("r_out") < c.at("r")) {
+      std::vector<vk::coil::Panel> band;
+      for (size_t i = 0; i < set.panels.size(); ++i) {
+        if (set.body[i] == (grounded ? kGrounded : column) && set.panels[i].IsLine() &&
+            set.panels[i].At(0).r == c.at("r")) {
+          band.push_back(set.panels[i]);
+        }
+      }
+      const double z0 = d.at("z0"), z1 = d.at("z1"), outer = d.at("r_out"), inner = d.at("r_in");
+      const vk::coil::Winding winding{1, z1 - z0, c.at("r"), 0, z0};
+      return vk::coil::FormTube(winding, {d.at("eps_r"), outer - inner, outer}, band);
+    }
+    if (!grounded) ++column;
+  }
+  throw Unsupported(
+      "a dielectric that is not a tube just inside a band, from its bottom to its top");
+}
+
 Eigen::MatrixXd Maxwell(const json& scene, const PanelSet& set) {
   const json& room = scene.at("room");
   const bool enclosed = room.contains("sphere");
-  const Eigen::MatrixXd p = vk::coil::PotentialMatrix(
-      set.panels, !enclosed, enclosed ? 0.0 : static_cast<double>(room.at("ceiling")));
+  const double ceiling = enclosed ? 0.0 : static_cast<double>(room.at("ceiling"));
+  const std::optional<vk::coil::Dielectric> form = Form(scene, set);
+  const Eigen::MatrixXd p = form ? vk::coil::DielectricMatrix(set.panels, *form, !enclosed, ceiling)
+                                 : vk::coil::PotentialMatrix(set.panels, !enclosed, ceiling);
   const int n = set.body.empty() ? 0 : *std::max_element(set.body.begin(), set.body.end()) + 1;
   Eigen::MatrixXd basis = Eigen::MatrixXd::Zero(static_cast<Eigen::Index>(set.panels.size()), n);
   for (size_t i = 0; i < set.body.size(); ++i) {
@@ -90,10 +130,6 @@ Eigen::MatrixXd Maxwell(const json& scene, const PanelSet& set) {
 }
 
 int Run(const json& scene) {
-  if (!scene.value("dielectrics", json::array()).empty()) {
-    std::cerr << "bem_probe: dielectric regions are not in the panel library's calls yet\n";
-    return 3;
-  }
   Eigen::MatrixXd before = Maxwell(scene, Panels(scene, 1));
   double change = 0;
   size_t panels = 0;
@@ -139,6 +175,9 @@ int main(int argc, char** argv) {
   }
   try {
     return Run(json::parse(file));
+  } catch (const Unsupported& e) {
+    std::cerr << "bem_probe: " << e.what() << "\n";
+    return 3;
   } catch (const std::exception& e) {
     std::cerr << "bem_probe: " << argv[1] << ": " << e.what() << "\n";
     return 2;

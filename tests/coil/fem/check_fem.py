@@ -87,7 +87,7 @@ CASES = [
     ("winding round a form of eps 3, 6 mm wall",
      {"room": ROOM, "conductors": [dict(WINDING, volts=1)],
       "dielectrics": [{"r_in": 0.29 - WIRE / 2 - 6e-3, "r_out": 0.29 - WIRE / 2,
-                       "z0": 0.05, "z1": 1.85, "eps_r": 3.0}]}, None),
+                       "z0": 0.15, "z1": 1.75, "eps_r": 3.0}]}, None),
 ]
 
 
