@@ -131,17 +131,39 @@ TEST(RoomTest, TopLoadAloneCountsWallNotRings) {
 // 1 / C = 1 / (4 pi eps0 a) + g, but for the box's reflections of the
 // quadrupole the sphere holds against its field: (a / distance)^6, 1e-6
 // at most here. The wall alone moves these by 0.1 to 8 %.
+// K0(x) / I0(x) from the integrals e^-x I0(x) = (1/pi) int_0^pi
+// e^(x (cos t - 1)) dt and e^x K0(x) = int_0^inf e^(-x (cosh t - 1)) dt, by
+// the trapezoidal rule, which for these smooth integrands (periodic, or
+// falling as a double exponential) is exact to rounding at these steps.
+// (Not every standard library has std::cyl_bessel_k.)
+double K0OverI0(double x) {
+  constexpr int kSteps = 2000;
+  double i0 = 0;
+  for (int k = 0; k <= kSteps; ++k) {
+    const double t = kPi * k / kSteps;
+    i0 += (k == 0 || k == kSteps ? 0.5 : 1.0) * std::exp(x * (std::cos(t) - 1));
+  }
+  i0 /= kSteps;
+  double k0 = 0;
+  constexpr double kStep = 0.01;
+  for (int k = 0;; ++k) {
+    const double term = std::exp(-x * (std::cosh(k * kStep) - 1));
+    k0 += (k == 0 ? 0.5 : 1.0) * term * kStep;
+    if (term < 1e-18) break;
+  }
+  return k0 / i0 * std::exp(-2 * x);
+}
+
 double SphereInBox(double a, double h, double b) {
   double walled = 0;
-  for (int m = 1; m < 200; m += 2) {
-    const double x = m * kPi * b / h;
-    walled += std::cyl_bessel_k(0, x) / std::cyl_bessel_i(0, x);
-  }
+  for (int m = 1; m < 200; m += 2) walled += K0OverI0(m * kPi * b / h);
   const double g = -2 * std::log(2.0) / (4 * kPi * kEpsilon0 * h) - walled / (kPi * kEpsilon0 * h);
   return 1 / (1 / (4 * kPi * kEpsilon0 * a) + g);
 }
 
 TEST(RoomTest, SphereInAClosedBox) {
+  // K0(1) / I0(1) = 0.42102443824070834 / 1.2660658777520082.
+  EXPECT_NEAR(K0OverI0(1.0), 0.42102443824070834 / 1.2660658777520082, 1e-15);
   struct Case {
     double a, h, b;
   } cases[] = {{0.1, 2, 1}, {0.1, 2, 0.6}, {0.05, 1, 0.5}, {0.1, 2, 2}};
