@@ -133,7 +133,7 @@ RoomImages::RoomImages(const std::vector<Panel>& panels, bool ground, double cei
     }
     far_nodes_[j] = FarImageNodes(panels[j]);
   }
-  const int most = Rings(n == 0 ? 0.0 : *std::ranges::max_element(reach_));
+  const int most = Rings(n == 0 ? 0.0 : *std::max_element(reach_.begin(), reach_.end()));
   near_ = RingImages(ceiling, most);
   for (int k = 0; k <= most; ++k) far_.emplace_back(ceiling, k);
 }

@@ -112,7 +112,8 @@ TEST(RoomImagesTest, PanelFieldIsMinusTheRoomPotentialsGradient) {
                 {{0.5, 2.3}, {0.6, 0.8}},
                 {{0.1, 1.9}, {0, -1}}};
   for (const Panel& source : sources) {
-    for (const auto& [at, normal] : points) {
+    for (const auto& point : points) {
+      const RzPoint at = point.at, normal = point.normal;
       // The images' potential of 1 C on the panel at p.
       auto images = [&](RzPoint p) {
         const double l = 1e-6;
@@ -154,7 +155,8 @@ TEST(RoomImagesTest, FarImagesAsPointsAreAsGoodAsRings) {
                 {{0.45, 2.1}, {0.6, 0.8}}};
   for (const Panel& source : sources) {
     const double own = 1.0 / (2.0 * kEpsilon0 * source.Area());
-    for (const auto& [at, normal] : points) {
+    for (const auto& point : points) {
+      const RzPoint at = point.at, normal = point.normal;
       const std::vector<Panel> scene{source, Panel::Line({at.r, at.z - 1e-6}, {at.r, at.z + 1e-6})};
       const RoomImages images(scene, true, ceiling);
       const RoomImages::Pair pair = images.For(1, 0);
