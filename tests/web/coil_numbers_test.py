@@ -30,7 +30,11 @@ sys.path.insert(0, os.path.join(HERE, "..", "coil"))
 import check_cli  # noqa: E402
 
 DRIVER = os.path.join(HERE, "coil_module_driver.js")
-RELATIVE = 1e-9
+# The two builds round alike but sum in other orders (Eigen's SSE2 kernels
+# natively, its scalar ones in WebAssembly) over libms of their own (glibc's,
+# musl's): most figures agree to some 1e-11, and the extrapolation over the
+# doublings of a tight tolerance takes the worst seen to 3.3e-9 (docs/coil-solver.md).
+RELATIVE = 1e-8
 
 
 def cm(x):
@@ -159,11 +163,10 @@ def compare(a, b, where=""):
         # A convergence estimate is itself a fraction of its figure, the
         # difference of two extrapolations that agree to some 1e-5: the
         # rounding of either, some 1e-16 of the figure, is 1e-11 of the
-        # estimate. Its difference is held as a fraction of the figure.
-        if ".convergence." in where:
-            d = abs(a - b)
-        else:
-            d = 0.0 if a == b else abs(a - b) / max(abs(a), abs(b))
+        # estimate. Its difference is held as a fraction of the figure, or
+        # of itself where it is larger.
+        scale = max(abs(a), abs(b), 1.0 if ".convergence." in where else 0.0)
+        d = 0.0 if a == b else abs(a - b) / scale
         return (f"{where}: {a!r} and {b!r}" if d > RELATIVE else None), (d, where)
     return (None if a == b and type(a) is type(b) else f"{where}: {a!r} and {b!r}"), (0.0, where)
 
