@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -67,9 +69,39 @@ std::string Shown(const Json& v) {
 // its SI unit, for the quantity parser.
 std::string Number(const std::string& where, const Json& v, const char* unit) {
   if (!v.is_number()) throw BadValue(where + ": " + Shown(v) + " is not a number");
+#if defined(__cpp_lib_to_chars)
   char buffer[64];
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, v.get<double>()).ptr;
   return std::string(buffer, end) + unit;
+#else
+  // A library without a floating-point to_chars (the web toolchain's): the
+  // fewest digits that read back as the same double, laid out as to_chars
+  // lays them out, fixed or scientific, whichever is shorter, so that a
+  // message quotes the value as the native program does.
+  const double x = v.get<double>();
+  char buffer[64];
+  for (int precision = 0; precision <= 17; ++precision) {
+    std::snprintf(buffer, sizeof buffer, "%.*e", precision, x);
+    if (std::strtod(buffer, nullptr) == x) break;
+  }
+  const std::string scientific = buffer;  // [-]d[.ddd]e±dd
+  const size_t e = scientific.find('e');
+  const bool negative = scientific[0] == '-';
+  std::string digits = scientific.substr(negative, e - negative);
+  digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+  const int exponent = std::atoi(scientific.c_str() + e + 1);
+  std::string fixed;
+  if (exponent < 0) {
+    fixed = "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+  } else if (digits.size() <= static_cast<size_t>(exponent) + 1) {
+    fixed = digits + std::string(static_cast<size_t>(exponent) + 1 - digits.size(), '0');
+  } else {
+    fixed = digits.substr(0, static_cast<size_t>(exponent) + 1) + "." +
+            digits.substr(static_cast<size_t>(exponent) + 1);
+  }
+  if (negative) fixed = "-" + fixed;
+  return (fixed.size() <= scientific.size() ? fixed : scientific) + unit;
+#endif
 }
 
 // An input's JSON as the text of its flag.

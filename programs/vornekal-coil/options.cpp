@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace vk::coil_cli {
@@ -10,6 +11,10 @@ namespace {
 
 constexpr size_t kWidth = 79;       // --help's lines, so that 80 columns hold them
 constexpr size_t kTextColumn = 30;  // where a flag's text starts
+
+// The words a shape's flag takes; ReadSetup refuses every other.
+constexpr const char* kGrounds[] = {"earth", "metal"};
+constexpr const char* kPrimaries[] = {"spiral", "helix", "cone"};
 
 const Option kOptions[] = {
     {"Secondary", "--turns", &Flags::turns, Kind::kCount, "N",
@@ -45,7 +50,8 @@ const Option kOptions[] = {
      "Height of a grounded ceiling above the ground plane (without: open space)"},
     {"Room", "--ground", &Flags::ground, Kind::kShape, "KIND",
      "The ground plane: earth (the default: a conductor to the field alone) or metal (a "
-     "sheet, whose image currents lower the inductances too)"},
+     "sheet, whose image currents lower the inductances too)",
+     false, kGrounds},
     {"Room", "--wall-diameter", &Flags::wall_diameter, Kind::kLength, "LENGTH",
      "A grounded cylindrical wall about the coil, from the ground up to the ceiling"},
     {"Room", "--wall-height", &Flags::wall_height, Kind::kLength, "LENGTH",
@@ -56,7 +62,7 @@ const Option kOptions[] = {
     {"Room", "--strike-rail-height", &Flags::strike_rail_height, Kind::kLength, "LENGTH",
      "Height of the strike rail's centre plane"},
     {"Primary", "--primary", &Flags::primary, Kind::kShape, "SHAPE",
-     "Its shape: spiral, helix or cone"},
+     "Its shape: spiral, helix or cone", false, kPrimaries},
     {"Primary", "--primary-turns", &Flags::primary_turns, Kind::kCount, "N",
      "Its turns (a plain number)"},
     {"Primary", "--primary-inner-diameter", &Flags::primary_inner, Kind::kLength, "LENGTH",
@@ -180,6 +186,39 @@ const Option* FindOption(std::string_view flag) {
   return nullptr;
 }
 
+namespace {
+
+// A kind's name in OptionsJson.
+const char* KindName(Kind kind) {
+  switch (kind) {
+    case Kind::kCount:
+      return "count";
+    case Kind::kShape:
+      return "shape";
+    case Kind::kLength:
+      return "length";
+    case Kind::kWire:
+      return "wire";
+    case Kind::kTwoLengths:
+      return "two-lengths";
+    case Kind::kCapacitance:
+      return "capacitance";
+    case Kind::kFrequency:
+      return "frequency";
+    case Kind::kVoltage:
+      return "voltage";
+    case Kind::kCurrent:
+      return "current";
+    case Kind::kAngle:
+      return "angle";
+    case Kind::kPercent:
+      return "percent";
+  }
+  return "";
+}
+
+}  // namespace
+
 const char* SiUnit(Kind kind) {
   switch (kind) {
     case Kind::kCount:
@@ -236,6 +275,22 @@ std::string HelpText() {
   out += "\nInput and output:\n";
   for (const auto& c : kControls) out += Entry(c.flag, c.help);
   return out + kExamples;
+}
+
+std::string OptionsJson() {
+  nlohmann::ordered_json table = nlohmann::ordered_json::array();
+  for (const Option& o : kOptions) {
+    nlohmann::ordered_json entry = {{"name", o.flag},           {"group", o.group},
+                                    {"kind", KindName(o.kind)}, {"metavar", o.value},
+                                    {"help", o.help},           {"key", InputKey(o)},
+                                    {"unit", SiUnit(o.kind)},   {"required", o.required}};
+    if (!o.choices.empty()) {
+      nlohmann::ordered_json& choices = entry["choices"] = nlohmann::ordered_json::array();
+      for (const char* choice : o.choices) choices.push_back(choice);
+    }
+    table.push_back(std::move(entry));
+  }
+  return table.dump();
 }
 
 }  // namespace vk::coil_cli

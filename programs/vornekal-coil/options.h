@@ -33,6 +33,7 @@ struct Option {
   const char* value;  // its value's name in --help
   const char* help;
   bool required = false;
+  std::span<const char* const> choices = {};  // a word's values, in --help's order
 };
 
 // A flag's value as it was given, on the command line or by a design file.
@@ -57,5 +58,11 @@ const char* SiUnit(Kind kind);
 
 // The whole of --help, every line within 80 columns.
 std::string HelpText();
+
+// Options() as a JSON array, for a form built from it: each flag's "name",
+// "group", "kind" ("count", "length", "two-lengths", ...), "metavar",
+// "help", "key" (its InputKey), "unit" (its SiUnit), "required", and a
+// word's "choices".
+std::string OptionsJson();
 
 }  // namespace vk::coil_cli

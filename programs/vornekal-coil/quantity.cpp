@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -64,8 +66,38 @@ bool SplitNumber(const std::string& text, double& number, std::string& rest) {
   const char* begin = text.data();
   const char* end = begin + text.size();
   if (begin != end && *begin == '+') ++begin;
+#if defined(__cpp_lib_to_chars)
   const auto [ptr, ec] = std::from_chars(begin, end, number, std::chars_format::general);
   if (ec != std::errc() || ptr == begin) return false;
+#else
+  // A library without a floating-point from_chars (the web toolchain's):
+  // the text from_chars would take, [-]ddd[.ddd][e[±]ddd], read by strtod,
+  // which rounds the same way. strtod alone would take more (blanks before
+  // it, hexadecimal), and calls a subnormal out of range, which from_chars
+  // does not: only zero and infinity are. Its inf and nan are not finite
+  // anyway.
+  const char* ptr = begin;
+  const auto digits = [&ptr, end] {
+    const char* from = ptr;
+    while (ptr != end && std::isdigit(static_cast<unsigned char>(*ptr))) ++ptr;
+    return ptr != from;
+  };
+  if (ptr != end && *ptr == '-') ++ptr;
+  bool mantissa = digits();
+  if (ptr != end && *ptr == '.') {
+    ++ptr;
+    mantissa = digits() || mantissa;
+  }
+  if (!mantissa) return false;
+  if (ptr != end && (*ptr == 'e' || *ptr == 'E')) {
+    const char* mark = ptr++;
+    if (ptr != end && (*ptr == '+' || *ptr == '-')) ++ptr;
+    if (!digits()) ptr = mark;
+  }
+  errno = 0;
+  number = std::strtod(std::string(begin, ptr).c_str(), nullptr);
+  if (errno == ERANGE && (number == 0 || std::isinf(number))) return false;
+#endif
   rest = Trim(std::string(ptr, end));
   return std::isfinite(number);
 }
