@@ -35,7 +35,7 @@ DEFAULT = ["--turns", "725", "--diameter", "58cm", "--length", "160cm", "--wire"
 # default design.
 REFUSED = [("--turns", "5"), ("--turns", "725x"), ("--diameter", "58"), ("--wire", "awg99"),
            ("--toroid", "90cm"), ("--toroid-height", "160cm"), ("--tank-capacitance", "30nH"),
-           ("--primary", "coil")]
+           ("--line-frequency", "60")]
 
 
 def native(coil, args):
@@ -45,7 +45,10 @@ def native(coil, args):
 
 def differences(a, b, where=""):
     """Where two JSON values differ: numbers beyond RELATIVE, anything else
-    at all."""
+    at all. A convergence estimate is itself a relative error, the
+    difference of two solutions, whose last digits are the rounding of
+    each platform's own libm: it is held to RELATIVE of the figure it
+    estimates."""
     if isinstance(a, dict) and isinstance(b, dict):
         out = ["%s/%s missing" % (where, k) for k in set(a) ^ set(b)]
         for k in set(a) & set(b):
@@ -56,7 +59,8 @@ def differences(a, b, where=""):
             return ["%s: %d against %d items" % (where, len(a), len(b))]
         return [d for i, (x, y) in enumerate(zip(a, b)) for d in differences(x, y, "%s[%d]" % (where, i))]
     if isinstance(a, (int, float)) and isinstance(b, (int, float)) and not isinstance(a, bool):
-        if abs(a - b) > RELATIVE * max(abs(a), abs(b)):
+        scale = 1 if "/convergence/" in where else max(abs(a), abs(b))
+        if abs(a - b) > RELATIVE * scale:
             return ["%s: %r against %r" % (where, a, b)]
         return []
     return [] if a == b else ["%s: %r against %r" % (where, a, b)]
@@ -93,12 +97,19 @@ def as_hash(args):
 
 
 def open_design(page, server, args=None):
+    # A page of its own: a change of the address's fragment alone would
+    # keep the document and its last result.
+    page.navigate("about:blank")
     page.navigate(server.url + "coil.html" + (as_hash(args) if args else ""))
     return wait_current(page)
 
 
 def wait_current(page, timeout=60):
-    page.wait_for("window.vkCoil && vkCoil.current", timeout=timeout)
+    try:
+        page.wait_for("window.vkCoil && vkCoil.current", timeout=timeout)
+    except TimeoutError:
+        raise TimeoutError("no current result: %s" % page.evaluate(
+            "window.vkCoil && [vkCoil.refusal, document.getElementById('state').textContent]"))
     return json.loads(page.evaluate("JSON.stringify(vkCoil.result)"))
 
 
@@ -119,7 +130,12 @@ def check_numbers(page, server, coil, cases):
         if status != 0:
             problems.append("design %d refused natively: %s" % (n, err.strip()))
             continue
-        shown = open_design(page, server, args)
+        try:
+            shown = open_design(page, server, args)
+        except TimeoutError:
+            problems.append("design %d (%s): %s" % (n, " ".join(args), page.evaluate(
+                "document.getElementById('state').textContent")))
+            continue
         bad = differences(json.loads(out), shown)
         if bad:
             problems.append("design %d (%s): %s" % (n, " ".join(args), "; ".join(bad[:3])))
@@ -128,12 +144,12 @@ def check_numbers(page, server, coil, cases):
             problems.append("design %d: the table shows %r" % (n, cell))
     # An edit: out of date at once, then the command line's answer.
     open_design(page, server)
-    set_field(page, "--turns", "800")
+    set_field(page, "--turns", "700")
     if page.evaluate("vkCoil.current || !document.getElementById('results').classList"
                      ".contains('stale')"):
         problems.append("an edit's old result was shown as current")
     shown = wait_current(page)
-    bad = differences(json.loads(native(coil, replaced(DEFAULT, "--turns", "800") + ["--json"])[1]),
+    bad = differences(json.loads(native(coil, replaced(DEFAULT, "--turns", "700") + ["--json"])[1]),
                       shown)
     if bad:
         problems.append("after an edit: " + "; ".join(bad[:3]))
@@ -188,6 +204,7 @@ def check_link(page, server):
     set_field(page, "--toroid", "")
     set_field(page, "--toroid-height", "")
     set_field(page, "--sphere-gap", "5cm")
+    set_field(page, "--tank-capacitance", "40nF")
     before = wait_current(page)
     url = page.evaluate("location.href")
     form = page.evaluate("JSON.stringify(vkCoil.args())")
@@ -206,7 +223,8 @@ def check_files(page, server, coil):
     problems = []
     folder = tempfile.mkdtemp(prefix="vk-coil-files-")
     try:
-        design = replaced(replaced(DEFAULT, "--turns", "690"), "--ground", "metal")
+        design = replaced(replaced(replaced(DEFAULT, "--turns", "650"), "--ground", "metal"),
+                          "--tank-capacitance", "40nF")
         shown = open_design(page, server, design)
         page.call("Page.setDownloadBehavior", behavior="allow", downloadPath=folder)
         page.evaluate("document.getElementById('save-json').click()")
@@ -245,7 +263,7 @@ def check_compare(page, server):
     open_design(page, server)
     page.evaluate("document.getElementById('pin').click()")
     old = page.evaluate("vkCoil.result.secondary.frequency_hz")
-    set_field(page, "--turns", "900")
+    set_field(page, "--turns", "650")
     new = wait_current(page)["secondary"]["frequency_hz"]
     row = page.evaluate("[...document.querySelector('#results tbody tr').cells]"
                         ".map(c => [c.textContent, c.dataset.value || '',"

@@ -221,6 +221,10 @@ const vkCoil = {
   },
 
   answer: function (m) {
+    if (m.ready === false) {
+      document.getElementById('form-status').textContent = 'The solver could not start: ' + m.error;
+      return;
+    }
     if (m.ready) {
       this.worker.postMessage({id: this.nextId++, options: true});
       return;
@@ -262,13 +266,16 @@ const vkCoil = {
   // as the solver read it.
   markFields: function (m) {
     const message = m.status === 2 ? (m.stderr || '').trim() : '';
-    const named = /^vornekal-coil: (--[a-z-]+)/.exec(message);
+    // The flags a refusal names before its colon: one, or a pair that
+    // cannot stand together ("--toroid, --toroid-height: ...").
+    const head = /^vornekal-coil: (--[a-z-]+(?:, --[a-z-]+)*):/.exec(message);
+    const named = head ? head[1].split(', ') : null;
     let inputs = null;
     if (m.status === 0) inputs = JSON.parse(m.stdout).inputs;
     for (const [flag, input] of Object.entries(this.fields)) {
       const error = document.getElementById(input.id + '-error');
       const assumed = document.getElementById(input.id + '-assumed');
-      const bad = named && named[1] === flag;
+      const bad = named !== null && named.includes(flag);
       error.textContent = bad ? message : '';
       if (bad) {
         input.setAttribute('aria-invalid', 'true');
@@ -381,12 +388,20 @@ const vkCoil = {
       return;
     }
     const v0 = inputs[flag.replace('-', '_') + '_m'];
-    const top = inputs.base_height_m + inputs.length_m;
-    const low = flag.endsWith('gap') ? 0 : top;
+    // Heights where the top load's lowest point stands over the winding's
+    // top at the same fractions of its gap as the sweep's gaps.
+    const half = flag.startsWith('toroid') ? inputs.toroid_m[1] / 2 : inputs.sphere_m / 2;
+    const low = flag.endsWith('gap') ? 0 : inputs.base_height_m + inputs.length_m + half;
     s.current = v0;
     // The current design's own value is one of them, as it stands.
     s.values = [0.4, 0.6, 0.8, 1, 1.25, 1.5, 2].map((f) => f === 1 ? v0 : low + (v0 - low) * f);
-    s.base = this.args();
+    // Without the tank or the tap, which tune the primary once the
+    // fundamental is known and would refuse a fundamental they cannot tune.
+    s.base = [];
+    const args = this.args();
+    for (let i = 0; i < args.length; i += 2) {
+      if (args[i] !== '--tank-capacitance' && args[i] !== '--tap') s.base.push(args[i], args[i + 1]);
+    }
     s.at = 0;
     const generation = s.generation;
     s.send = () => {

@@ -91,13 +91,12 @@ def page_with_parts(site, names, folder, page, own, written):
 
 
 def coil_page(site, names, coil_src, coil_dir):
-    """The coil designer: the solver's module under hashed names, loaded by
-    the worker script, whose own name the page asks for."""
-    module = "vornekal-coil-worker.js"
-    hashed_script(site, names, module, read(os.path.join(coil_dir, module)),
-                  [("vornekal-coil-worker.wasm",
-                    read(os.path.join(coil_dir, "vornekal-coil-worker.wasm")))])
-    worker = replace(read(os.path.join(coil_src, "coil_worker.js")), module, names[module])
+    """The coil designer: the solver's module under hashed names, which the
+    worker script (whose own name the page asks for) locates."""
+    worker = read(os.path.join(coil_src, "coil_worker.js"))
+    for name in ("vornekal-coil-worker.js", "vornekal-coil-worker.wasm"):
+        hashed_file(site, names, name, read(os.path.join(coil_dir, name)))
+        worker = replace(worker, name, names[name])
     write(site, "coil_worker.js", worker)
     page_with_parts(site, names, coil_src, "coil.html", ("coil.js", "plots.js", "coil.css"), ())
 
