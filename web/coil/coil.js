@@ -13,6 +13,9 @@ const VK_DEFAULT_DESIGN =
     '&primary-height=10cm&tank-capacitance=30nF&nst-voltage=15kV&nst-current=60mA' +
     '&line-frequency=60Hz&bank-unit=0.15uF&bank-unit-voltage=2kV&safety-factor=2';
 
+// How long the form must rest after a result before the sweep starts.
+const VK_SWEEP_PAUSE_MS = 300;
+
 // A design file's SI values are written back into the form with the unit
 // their key ends in.
 const VK_KEY_UNITS = [['_percent', ''], ['_rad', 'rad'], ['_hz', 'Hz'], ['_m', 'm'],
@@ -413,7 +416,10 @@ const vkCoil = {
       this.worker.postMessage({id: s.pending.id, lane: 'sweep', args: args.concat('--json')});
     };
     this.draw();
-    s.send();
+    // Started once typing pauses: a solve of the sweep cannot be stopped,
+    // and a keystroke that came during one would wait for it.
+    clearTimeout(s.timer);
+    s.timer = setTimeout(s.send, VK_SWEEP_PAUSE_MS);
   },
 
   sweepAnswer: function (m) {
@@ -425,7 +431,10 @@ const vkCoil = {
     s.at++;
     s.done = s.at >= s.values.length;
     this.draw();
-    s.send();
+    // Started once typing pauses: a solve of the sweep cannot be stopped,
+    // and a keystroke that came during one would wait for it.
+    clearTimeout(s.timer);
+    s.timer = setTimeout(s.send, VK_SWEEP_PAUSE_MS);
   },
 
   // ---- buttons and files
