@@ -20,7 +20,9 @@ import time
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "coil"))
 import devtools  # noqa: E402
+from check_cli import replaced  # noqa: E402
 
 RELATIVE = 1e-9
 # The page's own default design, as flags.
@@ -154,15 +156,6 @@ def check_numbers(page, server, coil, cases):
     if bad:
         problems.append("after an edit: " + "; ".join(bad[:3]))
     return problems, "%d designs" % cases
-
-
-def replaced(args, flag, value):
-    out = list(args)
-    if flag in out:
-        out[out.index(flag) + 1] = value
-    else:
-        out += [flag, value]
-    return out
 
 
 def check_refusals(page, server, coil):
@@ -389,32 +382,19 @@ def main():
 
     server = devtools.FileServer(a.site)
     browser = devtools.Browser()
-    failures = 0
     try:
         page = browser.page()
-        for name, check in (("figures against vornekal-coil --json",
-                             lambda: check_numbers(page, server, a.coil, a.cases)),
-                            ("refusals beside their fields",
-                             lambda: check_refusals(page, server, a.coil)),
-                            ("the address holds the design", lambda: check_link(page, server)),
-                            ("JSON out, --from, JSON in",
-                             lambda: check_files(page, server, a.coil)),
-                            ("a pinned design compared", lambda: check_compare(page, server)),
-                            ("the pictures and their tables", lambda: check_pictures(page, server)),
-                            ("keyboard alone", lambda: check_keyboard(page, server, a.coil)),
-                            ("320 px wide", lambda: check_narrow(page, server)),
-                            ("offline after the other page's visit",
-                             lambda: check_offline(page, a.site))):
-            if a.only and a.only not in name:
-                continue
-            try:
-                result = check()
-            except (TimeoutError, RuntimeError) as e:
-                result = ["%s" % e]
-            problems, note = result if isinstance(result, tuple) else (result, "")
-            print("%-40s %s%s" % (name, "ok" if not problems else "FAIL: " + "; ".join(problems),
-                                  " (%s)" % note if note else ""))
-            failures += bool(problems)
+        checks = (("figures against vornekal-coil --json",
+                   lambda: check_numbers(page, server, a.coil, a.cases)),
+                  ("refusals beside their fields", lambda: check_refusals(page, server, a.coil)),
+                  ("the address holds the design", lambda: check_link(page, server)),
+                  ("JSON out, --from, JSON in", lambda: check_files(page, server, a.coil)),
+                  ("a pinned design compared", lambda: check_compare(page, server)),
+                  ("the pictures and their tables", lambda: check_pictures(page, server)),
+                  ("keyboard alone", lambda: check_keyboard(page, server, a.coil)),
+                  ("320 px wide", lambda: check_narrow(page, server)),
+                  ("offline after the other page's visit", lambda: check_offline(page, a.site)))
+        failures = devtools.run_checks(checks, a.only)
         page.close()
     finally:
         browser.close()
