@@ -3,14 +3,17 @@
 #
 #   scripts/web.sh [--port N]  builds, then serves the site on
 #                              http://127.0.0.1:8080/ (or port N) until Ctrl-C
-#   scripts/web.sh --build     builds the site into build-web/site/ and the
+#   scripts/web.sh --build     builds the site into build-web/site/, the
 #                              Node build of the headless tool,
-#                              build-web/vornekal-snap.js
+#                              build-web/vornekal-snap.js, and the coil
+#                              solver's module, build-web/vornekal-coil-worker.js
 #   scripts/web.sh --test      builds the tests for Node as well and runs them:
 #                              the unit tests under Node, vornekal-snap.js
 #                              and its numbers against the native
-#                              vornekal-snap, the local server, both pages
-#                              in headless Chromium, and the audit
+#                              vornekal-snap, the coil solver's module and
+#                              worker against the native vornekal-coil, the
+#                              local server, both pages in headless
+#                              Chromium, and the audit
 #   scripts/web.sh --audit     builds the site and audits both pages as
 #                              served: Lighthouse (mobile and desktop),
 #                              axe-core and the layout shift to the first
@@ -31,7 +34,7 @@ while [ $# -gt 0 ]; do
       shift
       ;;
     -h | --help)
-      sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'
+      sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'
       exit 0
       ;;
     *)
@@ -62,9 +65,10 @@ emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DVORNEKAL_TESTS=$tes
 if [ "$mode" = test ]; then
   cmake --build build-web -j"$(nproc)" >/dev/null
 else
-  cmake --build build-web -j"$(nproc)" --target vornekal-site vornekal-snap >/dev/null
+  cmake --build build-web -j"$(nproc)" --target vornekal-site vornekal-snap vornekal-coil-worker \
+    >/dev/null
 fi
-echo "Built build-web/site/ and build-web/vornekal-snap.js"
+echo "Built build-web/site/, build-web/vornekal-snap.js and build-web/vornekal-coil-worker.js"
 
 # Lighthouse and axe-core (npm, at the versions of the lock file, with no
 # browser of their own: Debian's chromium) against the site as served.
@@ -118,6 +122,10 @@ case "$mode" in
       failed+=("vornekal-snap.js under plain node")
     python3 tests/web/numbers_differential.py build/vornekal-snap build-web/vornekal-snap.js \
       --cases 100 --seed 20261224 || failed+=("numbers against the native program")
+    python3 tests/web/coil_numbers_test.py build/vornekal-coil build-web/vornekal-coil-worker.js \
+      --cases 200 --seed 20270103 || failed+=("the coil solver's module against the native one")
+    node tests/web/coil_worker_test.js web/coil/coil_worker.js build-web/vornekal-coil-worker.js ||
+      failed+=("the coil solver's worker")
     # Debian's python3-websocket is for Debian's python3.
     /usr/bin/python3 tests/web/server_test.py || failed+=("the local server")
     /usr/bin/python3 tests/web/page_test.py build-web/site build/vornekal-snap ||

@@ -31,7 +31,7 @@ EMSCRIPTEN_KEEPALIVE int vk_coil_run(const char* args_json) {
   int status = 0;
   try {
     const std::vector<std::string> args =
-        nlohmann::json::parse(args_json).get<std::vector<std::string>>();
+        nlohmann::ordered_json::parse(args_json).get<std::vector<std::string>>();
     status = vk::coil_cli::RunCoil(args, out, err);
   } catch (const std::exception& e) {
     // What the native program would end on, uncaught: the module stays
