@@ -12,11 +12,12 @@
 #                              and its numbers against the native
 #                              vornekal-snap, the coil solver's module and
 #                              worker against the native vornekal-coil, the
-#                              local server, the page in headless Chromium,
-#                              and the audit
-#   scripts/web.sh --audit     builds the site and audits the page as served:
-#                              Lighthouse (mobile and desktop), axe-core and
-#                              the layout shift to the menu
+#                              local server, both pages in headless
+#                              Chromium, and the audit
+#   scripts/web.sh --audit     builds the site and audits both pages as
+#                              served: Lighthouse (mobile and desktop),
+#                              axe-core and the layout shift to the first
+#                              answer
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,7 +34,7 @@ while [ $# -gt 0 ]; do
       shift
       ;;
     -h | --help)
-      sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'
+      sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'
       exit 0
       ;;
     *)
@@ -87,8 +88,12 @@ audit() {
     [ -n "$port" ] && break
     sleep 0.1
   done
-  CHROME_PATH=${CHROME_PATH:-$(command -v chromium)} node tests/web/audit/audit.mjs \
-    "http://127.0.0.1:$port/" --performance-floor "$floor" || status=1
+  local page
+  for page in "" coil.html; do
+    echo "Audit of /$page"
+    CHROME_PATH=${CHROME_PATH:-$(command -v chromium)} node tests/web/audit/audit.mjs \
+      "http://127.0.0.1:$port/$page" --performance-floor "$floor" || status=1
+  done
   kill "$server"
   wait "$server" 2>/dev/null || true
   rm -f "$log"
@@ -125,6 +130,8 @@ case "$mode" in
     /usr/bin/python3 tests/web/server_test.py || failed+=("the local server")
     /usr/bin/python3 tests/web/page_test.py build-web/site build/vornekal-snap ||
       failed+=("the page in Chromium")
+    /usr/bin/python3 tests/web/coil_page_test.py build-web/site build/vornekal-coil ||
+      failed+=("the coil designer in Chromium")
     audit 90 || failed+=("the page's audit")
     if [ ${#failed[@]} -gt 0 ]; then
       echo "web.sh: failed: $(IFS=,; echo "${failed[*]}")" >&2

@@ -190,3 +190,23 @@ class Page:
 
     def close(self):
         self.ws.close()
+
+
+def run_checks(checks, only=None):
+    """Runs each (name, check) whose name holds `only` (all without it): a
+    check gives its problems, or (problems, note); one that times out or
+    whose page fails has that as its problem. A line for each; how many
+    failed."""
+    failures = 0
+    for name, check in checks:
+        if only and only not in name:
+            continue
+        try:
+            result = check()
+        except (TimeoutError, RuntimeError) as e:
+            result = ["%s" % e]
+        problems, note = result if isinstance(result, tuple) else (result, "")
+        print("%-40s %s%s" % (name, "ok" if not problems else "FAIL: " + "; ".join(problems),
+                              " (%s)" % note if note else ""))
+        failures += bool(problems)
+    return failures

@@ -809,46 +809,40 @@ def main():
             print("%-40s %s" % (case[0], "ok" if bad == 0 else "FAIL: %s" % (
                 bad if isinstance(bad, str) else "%s pixels differ" % bad)))
             failures += bad != 0
-        for name, check in (("the program's keys, the browser's keys",
-                             lambda: check_keys_stay(page, server)),
-                            ("the restart button", lambda: check_restart(page, server, a.snap)),
-                            ("the line under the canvas after the trap",
-                             lambda: check_trap_line(page, server)),
-                            ("a phone: its width, touch keys, keyboard",
-                             lambda: check_phone(page, server, a.snap)),
-                            ("the screen's text selected and copied",
-                             lambda: check_copy(page, server, a.snap)),
-                            ("?keys= and the Link button",
-                             lambda: check_link(page, server, a.snap)),
-                            ("?clock= as the program reads it",
-                             lambda: check_clock(page, server, a.snap)),
-                            ("Tab and Enter after the end",
-                             lambda: check_restart_keys(page, server)),
-                            ("what each failure to start says",
-                             lambda: check_failures(page, a.site, server)),
-                            ("options of a million characters",
-                             lambda: check_long_address(page, server)),
-                            ("a start or a run that throws",
-                             lambda: check_broken_start(page, server)),
-                            ("offline, then a new build",
-                             lambda: check_offline(page, a.site, a.snap)),
-                            ("the server's encodings and cache headers",
-                             lambda: check_serving(a.site, server)),
-                            ("the Content-Security-Policy",
-                             lambda: check_policy(page, a.site, server)),
-                            ("a page without its data bundle",
-                             lambda: check_missing_bundle(page, a.site)),
-                            ("an idle key wait", lambda: check_idle(page, server)),
-                            ("the cursor's blink",
-                             lambda: check_blink(page, server, a.snap)),
-                            ("a typed key's paint", lambda: check_key_paint(page, server))):
-            if a.only and a.only not in name:
-                continue
-            result = check()
-            problems, note = result if isinstance(result, tuple) else (result, "")
-            print("%-40s %s%s" % (name, "ok" if not problems else "FAIL: " + "; ".join(problems),
-                                  " (%s)" % note if note else ""))
-            failures += bool(problems)
+        checks = (("the program's keys, the browser's keys",
+                   lambda: check_keys_stay(page, server)),
+                  ("the restart button", lambda: check_restart(page, server, a.snap)),
+                  ("the line under the canvas after the trap",
+                   lambda: check_trap_line(page, server)),
+                  ("a phone: its width, touch keys, keyboard",
+                   lambda: check_phone(page, server, a.snap)),
+                  ("the screen's text selected and copied",
+                   lambda: check_copy(page, server, a.snap)),
+                  ("?keys= and the Link button",
+                   lambda: check_link(page, server, a.snap)),
+                  ("?clock= as the program reads it",
+                   lambda: check_clock(page, server, a.snap)),
+                  ("Tab and Enter after the end",
+                   lambda: check_restart_keys(page, server)),
+                  ("what each failure to start says",
+                   lambda: check_failures(page, a.site, server)),
+                  ("options of a million characters",
+                   lambda: check_long_address(page, server)),
+                  ("a start or a run that throws",
+                   lambda: check_broken_start(page, server)),
+                  ("offline, then a new build",
+                   lambda: check_offline(page, a.site, a.snap)),
+                  ("the server's encodings and cache headers",
+                   lambda: check_serving(a.site, server)),
+                  ("the Content-Security-Policy",
+                   lambda: check_policy(page, a.site, server)),
+                  ("a page without its data bundle",
+                   lambda: check_missing_bundle(page, a.site)),
+                  ("an idle key wait", lambda: check_idle(page, server)),
+                  ("the cursor's blink",
+                   lambda: check_blink(page, server, a.snap)),
+                  ("a typed key's paint", lambda: check_key_paint(page, server)))
+        failures += devtools.run_checks(checks, a.only)
         page.close()
     finally:
         browser.close()

@@ -3,13 +3,17 @@
 the program's files named after their contents, a gzip copy beside each
 file worth compressing, and the service worker that keeps this build.
 
-Usage: finish_site.py PAGE_DIR WEB_DIR FORMULAS_MD SITE_DIR
+Usage: finish_site.py PAGE_DIR WEB_DIR FORMULAS_MD SITE_DIR [COIL_DIR]
 
 PAGE_DIR holds what the compiler and gather_assets.py wrote (index.html,
 vornekal.js, vornekal.wasm, vornekal.data, the fonts' notices); WEB_DIR is
-web/ of the sources: the calculator's page in calculator/, the site's own
-files (the worker, the manifest) beside this script in site/. SITE_DIR is
-emptied and written anew.
+web/ of the sources: the calculator's page in calculator/, the coil
+designer's in coil/ (coil.html and its scripts, the solver's worker
+script coil_worker.js), the site's own files (the service worker, the
+manifest) beside this script in site/. COIL_DIR holds the coil solver's
+module, vornekal-coil-worker.js and .wasm (without it, the site has no
+designer). SITE_DIR is emptied and written
+anew.
 """
 
 import gzip
@@ -61,8 +65,45 @@ def replace(data, old, new):
     return data
 
 
+def hashed_file(site, names, name, data):
+    names[name] = hashed_name(name, data)
+    write(site, names[name], data)
+
+
+def hashed_script(site, names, script_name, script, parts):
+    """A script and the files it loads, all named after their contents:
+    `parts` (name, data) first, their names replaced in the script."""
+    for name, data in parts:
+        hashed_file(site, names, name, data)
+        script = replace(script, name, names[name])
+    hashed_file(site, names, script_name, script)
+
+
+def page_with_parts(site, names, folder, page, own, written):
+    """A page under its own name, its `own` files (from its folder) and
+    those already `written` named in it after their contents."""
+    html = read(os.path.join(folder, page))
+    for name in own:
+        hashed_file(site, names, name, read(os.path.join(folder, name)))
+    for name in own + written:
+        html = replace(html, name, names[name])
+    write(site, page, html)
+
+
+def coil_page(site, names, coil_src, coil_dir):
+    """The coil designer: the solver's module under hashed names, which the
+    worker script (whose own name the page asks for) locates."""
+    worker = read(os.path.join(coil_src, "coil_worker.js"))
+    for name in ("vornekal-coil-worker.js", "vornekal-coil-worker.wasm"):
+        hashed_file(site, names, name, read(os.path.join(coil_dir, name)))
+        worker = replace(worker, name, names[name])
+    write(site, "coil_worker.js", worker)
+    page_with_parts(site, names, coil_src, "coil.html", ("coil.js", "plots.js", "coil.css"), ())
+
+
 def main():
     page, web, formulas, site = sys.argv[1:5]
+    coil_dir = sys.argv[5] if len(sys.argv) > 5 else None
     calculator = os.path.join(web, "calculator")
     if os.path.isdir(site):
         shutil.rmtree(site)
@@ -71,21 +112,12 @@ def main():
 
     # The program's files, named after their contents: first what the
     # script loads, then the script that now names them.
-    script = read(os.path.join(page, "vornekal.js"))
-    for name in ("vornekal.wasm", "vornekal.data"):
-        data = read(os.path.join(page, name))
-        names[name] = hashed_name(name, data)
-        write(site, names[name], data)
-        script = replace(script, name, names[name])
-    for name, data in (("vornekal.js", script), ("layout.js", read(os.path.join(calculator, "layout.js"))),
-                       ("page.css", read(os.path.join(calculator, "page.css")))):
-        names[name] = hashed_name(name, data)
-        write(site, names[name], data)
-
-    index = read(os.path.join(calculator, "index.html"))
-    for name in ("vornekal.js", "layout.js", "page.css"):
-        index = replace(index, name, names[name])
-    write(site, "index.html", index)
+    hashed_script(site, names, "vornekal.js", read(os.path.join(page, "vornekal.js")),
+                  [(n, read(os.path.join(page, n))) for n in ("vornekal.wasm", "vornekal.data")])
+    page_with_parts(site, names, calculator, "index.html", ("layout.js", "page.css"),
+                    ("vornekal.js",))
+    if coil_dir:
+        coil_page(site, names, os.path.join(web, "coil"), coil_dir)
     for name in ("fonts-copyright.txt", "fonts-licences.txt"):
         shutil.copyfile(os.path.join(page, name), os.path.join(site, name))
     shutil.copyfile(os.path.join(HERE, "manifest.webmanifest"),
@@ -98,7 +130,9 @@ def main():
     # file of the build.
     build = digest("".join(n + digest(read(os.path.join(site, n)))
                            for n in sorted(os.listdir(site))).encode())
-    loaded = ["./"] + sorted(names.values()) + ["icon.svg", "manifest.webmanifest"]
+    # Either page's visit keeps both pages.
+    pages = ["./"] + (["coil.html", "coil_worker.js"] if coil_dir else [])
+    loaded = pages + sorted(names.values()) + ["icon.svg", "manifest.webmanifest"]
     worker = read(os.path.join(HERE, "sw.js")).decode()
     worker = worker.replace("'@BUILD@'", json.dumps(build)).replace("@FILES@", json.dumps(loaded))
     write(site, "sw.js", worker.encode())

@@ -1,11 +1,12 @@
-// The page audited as a web page: Lighthouse with its mobile and desktop
-// presets, then axe-core and the layout shift from load to the menu, in
+// A page audited as a web page: Lighthouse with its mobile and desktop
+// presets, then axe-core and the layout shift from load to the page's first
+// answer (the calculator's menu, the coil designer's first result), in
 // Debian's chromium (CHROME_PATH), against a page already served.
 //
 // Usage: node audit.mjs URL [--json FILE] [--runs N] [--performance-floor P]
 // Exits 1 when a category scores under 100 (performance under P, 100 unless
-// told), axe-core finds a violation or the shift from load to the menu is
-// over 0.01. Each preset runs N times
+// told), axe-core finds a violation or the shift from load to the first
+// answer is over 0.01. Each preset runs N times
 // (3 unless told) and each category's score is the median of its runs:
 // Lighthouse's performance figures move with the machine's other work
 // (total blocking time from 50 to 340 ms over five runs of the same page on
@@ -76,8 +77,13 @@ async function lighthouseRun(preset) {
   });
 }
 
-// axe-core on the running page at the menu, and the layout shift from load
-// to there.
+// What each page shows when it has answered: the calculator waits for a
+// key at its menu, the designer shows its first result.
+const ANSWERED = /coil\.html/.test(url) ? 'window.vkCoil && window.vkCoil.current'
+                                         : "window.vornekal && window.vornekal.state === 'key'";
+
+// axe-core on the running page once it has answered, and the layout shift
+// from load to there.
 async function axeRun() {
   return withChrome(async (chrome) => {
     const browser = await puppeteer.connect({browserURL: 'http://127.0.0.1:' + chrome.port});
@@ -90,7 +96,7 @@ async function axeRun() {
       }).observe({type: 'layout-shift', buffered: true});
     });
     await page.goto(url, {waitUntil: 'load'});
-    await page.waitForFunction("window.vornekal && window.vornekal.state === 'key'", {timeout: 30000});
+    await page.waitForFunction(ANSWERED, {timeout: 30000});
     await new Promise((resolve) => setTimeout(resolve, 500));
     // Through the protocol, which the page's Content-Security-Policy does
     // not govern.
@@ -140,7 +146,7 @@ for (const run of runs) {
   for (const e of run.errors) { console.log('  error: ' + e); ok = false; }
 }
 console.log(`axe-core: ${page.axe.length} violations${page.axe.length ? ': ' + page.axe.join('; ') : ''}`);
-console.log(`layout shift from load to the menu: ${page.shift.toFixed(4)}`);
+console.log(`layout shift from load to the first answer: ${page.shift.toFixed(4)}`);
 if (page.axe.length || page.shift > 0.01) ok = false;
 if (jsonAt > 0) fs.writeFileSync(process.argv[jsonAt + 1], JSON.stringify({runs, page}, null, 2));
 process.exit(ok ? 0 : 1);
