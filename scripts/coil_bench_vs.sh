@@ -11,7 +11,8 @@
 # against each, the older copy's benchmarks registered as Before_<name>.
 # This tree's library comes from build-bench/ (Release). The room's
 # benchmarks (bench/coil/coil_room_bench.cpp) join them where the older
-# solver has a ceiling.
+# solver has a Room in its Scene. A solver older than the choice of what the
+# refinement holds is built with VK_COIL_FREQUENCIES_ONLY.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ $# -ge 1 ] || { echo "usage: scripts/coil_bench_vs.sh COMMIT [BENCHMARK FLAGS...]" >&2; exit 2; }
@@ -38,12 +39,14 @@ HEADER
 
 flags=(-O3 -DNDEBUG -std=c++20 -I/usr/include/eigen3)
 before=(-Dvk=vk_before "-I$work/src/src")
+# Before the choice of what the refinement holds, it held the frequencies.
+if ! grep -q 'kFrequencies' "$work/src/src/coil/resonance.h"; then before+=(-DVK_COIL_FREQUENCIES_ONLY); fi
 # Six compilers at a time: the machine is shared.
 export work
 printf '%s\n' "$work"/src/src/coil/*.cpp | xargs -P 6 -I{} sh -c \
   'g++ "$@" -c "{}" -o "$work/before_$(basename "{}" .cpp).o"' sh "${flags[@]}" "${before[@]}"
 benches=(coil_bench)
-if grep -q 'double ceiling' "$work/src/src/coil/scene.h"; then benches+=(coil_room_bench); fi
+if grep -q 'struct Room' "$work/src/src/coil/scene.h"; then benches+=(coil_room_bench); fi
 for bench in "${benches[@]}"; do
   g++ "${flags[@]}" "${before[@]}" -include "$work/before_names.h" \
     -c "bench/coil/$bench.cpp" -o "$work/${bench}_before.o"

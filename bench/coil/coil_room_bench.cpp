@@ -15,7 +15,7 @@ Scene InARoom(int64_t i) {
   Scene s;
   s.winding = Winding{725, 1.6, 0.291, 0.001, 0.15};
   if (i == 1) s.top_load = {TopLoad::Kind::kToroid, 0.9, 0.3, 1.95};
-  s.ceiling = 3.0;
+  s.room.ceiling = 3.0;
   return s;
 }
 

@@ -145,13 +145,14 @@ class PanelRules {
     return sum;
   }
 
- private:
   static constexpr int kSizes[] = {2, 3, 4, 6, 10, 12};  // what PointsAtSquared gives
   static int Index(int n) {
     int i = 0;
     while (kSizes[i] != n) ++i;
     return i;
   }
+
+ private:
   const Panel& panel_;
   // Asked for at every point: an arc's middle takes a cosine and a sine.
   RzPoint middle_;
@@ -259,6 +260,13 @@ bool Mirrors(const Panel& a, const Panel& b, double c) {
   return true;
 }
 
+// Whether next starts where prev ends.
+bool Joined(const Panel& prev, const Panel& next) {
+  const RzPoint end = prev.At(1), start = next.At(0);
+  const double tolerance = 1e-12 * next.Length();
+  return std::abs(end.r - start.r) <= tolerance && std::abs(end.z - start.z) <= tolerance;
+}
+
 // The runs of panels end to end (a band evenly or cosine spaced, a torus, a
 // sphere pole to pole) that read the same from either end mirrored in a
 // plane z = c across them: in free space the coefficient of panel j at
@@ -267,14 +275,9 @@ bool Mirrors(const Panel& a, const Panel& b, double c) {
 std::vector<PanelRun> MirroredRuns(const std::vector<Panel>& panels) {
   std::vector<PanelRun> runs;
   const int n = static_cast<int>(panels.size());
-  auto joined = [&](int k) {
-    const RzPoint end = panels[k - 1].At(1), start = panels[k].At(0);
-    const double tolerance = 1e-12 * panels[k].Length();
-    return std::abs(end.r - start.r) <= tolerance && std::abs(end.z - start.z) <= tolerance;
-  };
   for (int i = 0; i < n;) {
     int j = i + 1;
-    while (j < n && joined(j)) ++j;
+    while (j < n && Joined(panels[j - 1], panels[j])) ++j;
     const int count = j - i;
     const double c = 0.5 * (panels[i].At(0).z + panels[j - 1].At(1).z);
     bool mirrored = count >= 8;  // fewer are not worth the bookkeeping
@@ -446,6 +449,132 @@ Eigen::MatrixXd RoomMatrix(const std::vector<Panel>& panels, double ceiling) {
   return p;
 }
 
+// A run of panels end to end (a torus, a sphere, a ring's tube) seen from
+// outside a sphere about a point c on the axis that holds it: a ring of
+// radius a at height z has there the axial multipoles Q_l = R^l P_l(cos t),
+// R^2 = a^2 + (z - c)^2, and its potential (its circle's mean of 1 / |x - x'|)
+// at a point at distance R' > R from c is sum over l of Q_l G_l, G_l =
+// P_l(cos t') / R'^(l + 1). A panel's rule's moments, the sums over its
+// nodes, then give its integral at the point as the rule would, in L
+// products where the rule takes its nodes' elliptic integrals: L from the
+// ratio of the two spheres, so that the series' tail, at most
+// q^L (1 + q) / (1 - q) of the whole at q = R / R', stays below 1e-15; points
+// that would need more than kMostOrder keep the rule. The moments and the
+// G_l both by the three-term recurrence of the Legendre polynomials, which
+// is stable upward.
+class FarBody {
+ public:
+  static constexpr int kMostOrder = 40;
+
+  FarBody(const std::vector<Panel>& panels, const std::vector<PanelRules>& rules, PanelRun run)
+      : rules_(rules), run_(run) {
+    double low = panels[run.first].At(0).z, high = low;
+    for (int j = run.first; j < run.first + run.count; ++j) {
+      for (const double t : {0.0, 0.5, 1.0}) {
+        low = std::min(low, panels[j].At(t).z);
+        high = std::max(high, panels[j].At(t).z);
+      }
+    }
+    centre_ = 0.5 * (low + high);
+    // A panel's points lie within half its length of its middle.
+    double radius = 0;
+    for (int j = run.first; j < run.first + run.count; ++j) {
+      const RzPoint m = panels[j].Middle();
+      radius = std::max(radius, std::hypot(m.r, m.z - centre_) + 0.5 * panels[j].Length());
+    }
+    radius2_ = radius * radius;
+    moments_.resize(run.count);
+  }
+
+  bool Holds(int j) const { return j >= run_.first && j < run_.first + run_.count; }
+
+  // The G_l at the point, and how many: 0 where the point is too near.
+  struct Outside {
+    int order = 0;
+    double g[kMostOrder];
+  };
+  Outside At(RzPoint at) const {
+    Outside out;
+    const double dz = at.z - centre_;
+    const double d2 = at.r * at.r + dz * dz;
+    if (d2 <= 4.0 * radius2_) return out;  // q above a half: the rule is as cheap
+    const double q = std::sqrt(radius2_ / d2);
+    const int order =
+        static_cast<int>(std::ceil(std::log(1e-15 * (1 - q) / (1 + q)) / std::log(q)));
+    if (order > kMostOrder) return out;
+    out.order = std::max(order, 2);
+    const double inverse2 = 1.0 / d2;
+    out.g[0] = std::sqrt(inverse2);
+    out.g[1] = dz * out.g[0] * inverse2;
+    for (int l = 1; l + 1 < out.order; ++l) {
+      out.g[l + 1] = ((2 * l + 1) * dz * out.g[l] - l * out.g[l - 1]) * inverse2 / (l + 1);
+    }
+    return out;
+  }
+
+  // Panel j's integral at the point by its whole-panel rule's moments, or
+  // false where the point takes no whole-panel rule.
+  bool Integral(int j, RzPoint at, const Outside& out, double& sum) const {
+    const std::vector<PanelRules::Node>* nodes = rules_[j].Rule(at);
+    if (nodes == nullptr) return false;
+    const double* m = Moments(j, *nodes);
+    // Four sums side by side, not one chain of dependent additions.
+    double s[4] = {0, 0, 0, 0};
+    int l = 0;
+    for (; l + 4 <= out.order; l += 4) {
+      for (int k = 0; k < 4; ++k) s[k] += m[l + k] * out.g[l + k];
+    }
+    for (; l < out.order; ++l) s[0] += m[l] * out.g[l];
+    constexpr double kScale = 1.0 / (4.0 * kPi * kEpsilon0);
+    sum = kScale * ((s[0] + s[1]) + (s[2] + s[3]));
+    return true;
+  }
+
+ private:
+  const double* Moments(int j, const std::vector<PanelRules::Node>& nodes) const {
+    std::vector<double>& m =
+        moments_[j - run_.first][PanelRules::Index(static_cast<int>(nodes.size()))];
+    if (m.empty()) {
+      m.assign(kMostOrder, 0.0);
+      for (const PanelRules::Node& node : nodes) {
+        const double dz = node.p.z - centre_;
+        const double r2 = node.p.r * node.p.r + dz * dz;
+        double below = 1, at = dz;  // Q_(l-1), Q_l
+        m[0] += node.weight;
+        m[1] += node.weight * at;
+        for (int l = 1; l + 1 < kMostOrder; ++l) {
+          const double next = ((2 * l + 1) * dz * at - l * r2 * below) / (l + 1);
+          below = at;
+          at = next;
+          m[l + 1] += node.weight * at;
+        }
+      }
+    }
+    return m.data();
+  }
+
+  const std::vector<PanelRules>& rules_;
+  PanelRun run_;
+  double centre_ = 0;
+  double radius2_ = 0;
+  mutable std::vector<std::array<std::vector<double>, std::size(PanelRules::kSizes)>> moments_;
+};
+
+// The runs of panels joined end to end that are not the band's even run:
+// the compact bodies FarBody takes.
+std::vector<PanelRun> JoinedRuns(const std::vector<Panel>& panels, PanelRun band) {
+  std::vector<PanelRun> runs;
+  const int n = static_cast<int>(panels.size());
+  for (int i = 0; i < n;) {
+    int j = i + 1;
+    while (j < n && Joined(panels[j - 1], panels[j])) ++j;
+    const bool is_band = band.count > 0 && i <= band.first && band.first < j;
+    if (j - i >= 4 && !is_band) runs.push_back({i, j - i});  // fewer are not worth it
+    i = j;
+  }
+  return runs;
+}
+
 }  // namespace
 
 Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground, double ceiling) {
@@ -488,6 +617,16 @@ Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground, d
     std::fill(mirror.begin() + m.first, mirror.begin() + m.first + m.count, r);
     first_half[r].resize((m.count + 1) / 2, m.count);
   }
+  // far[j]: the compact body panel j is in, or -1.
+  std::vector<FarBody> bodies;
+  std::vector<int> far(n, -1);
+  for (const PanelRun& b : JoinedRuns(panels, run)) {
+    std::fill(far.begin() + b.first, far.begin() + b.first + b.count,
+              static_cast<int>(bodies.size()));
+    bodies.emplace_back(panels, rules, b);
+  }
+  // Each body's multipoles at the row's point and at its mirror.
+  std::vector<FarBody::Outside> outside(bodies.size()), outside_mirror(bodies.size());
   RowTerms terms;
   // row[j]: the free-space integral of panel j at the row's point; row[n + j]
   // its image's.
@@ -499,13 +638,24 @@ Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground, d
     const int count = r < 0 ? 0 : mirrored[r].count;
     const int bi = r < 0 ? 0 : i - mirrored[r].first;
     const bool second_half = r >= 0 && bi >= (count + 1) / 2;
-    auto add = [&](RzPoint point, int j, int column, bool own_middle) {
+    for (size_t b = 0; b < bodies.size(); ++b) {
+      outside[b] = bodies[b].At(at);
+      if (ground) outside_mirror[b] = bodies[b].At(Mirror(at));
+    }
+    auto add = [&](RzPoint point, int j, int column, bool own_middle,
+                   const std::vector<FarBody::Outside>& from) {
+      double value = 0;
+      if (far[j] >= 0 && from[far[j]].order > 0 &&
+          bodies[far[j]].Integral(j, point, from[far[j]], value)) {
+        row[column] += value;
+        return;
+      }
       AddPanel(rules[j], point, column, own_middle, row, terms);
     };
     for (int j = 0; j < n; ++j) {
       if (in_run(i) && in_run(j)) continue;
-      if (!(second_half && mirror[j] == r)) add(at, j, j, i == j);
-      if (ground) add(Mirror(at), j, n + j, false);
+      if (!(second_half && mirror[j] == r)) add(at, j, j, i == j, outside);
+      if (ground) add(Mirror(at), j, n + j, false, outside_mirror);
     }
     terms.AddTo(row);
     for (int j = 0; j < n; ++j) {

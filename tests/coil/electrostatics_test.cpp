@@ -194,6 +194,15 @@ TEST(CapacitanceTest, IsolatedToroid) {
   }
 }
 
+// Every other panel first, then the rest: no two neighbours stay side by
+// side, and nothing in the matrix's structure is left to share.
+std::vector<int> NoNeighbours(int n) {
+  std::vector<int> order;
+  for (int i = 0; i < n; i += 2) order.push_back(i);
+  for (int i = 1; i < n; i += 2) order.push_back(i);
+  return order;
+}
+
 // A band's even panels take their coefficients from the distance in panels
 // and the sum of the places (under a ceiling too), and the second half of a
 // band or a torus its free-space ones from the first half's mirrors; in
@@ -219,10 +228,7 @@ TEST(PotentialMatrixTest, EvenBandEqualsEntryByEntry) {
     const std::vector<Panel> torus = TorusPanels(0.3, 0.15, 1.95, 24);
     panels.insert(panels.end(), torus.begin(), torus.end());
     const int n = static_cast<int>(panels.size());
-    // Every other panel first, then the rest: no two neighbours stay side by side.
-    std::vector<int> order;
-    for (int i = 0; i < n; i += 2) order.push_back(i);
-    for (int i = 1; i < n; i += 2) order.push_back(i);
+    const std::vector<int> order = NoNeighbours(n);
     std::vector<Panel> shuffled;
     for (int i : order) shuffled.push_back(panels[i]);
     const Eigen::MatrixXd p = PotentialMatrix(panels, ground, c.ceiling);
@@ -233,6 +239,45 @@ TEST(PotentialMatrixTest, EvenBandEqualsEntryByEntry) {
         EXPECT_NEAR(p(order[a], order[b]), want, 1e-11 * std::abs(want))
             << "panels " << order[a] << ", " << order[b] << (ground ? " over the plane" : "")
             << (c.ceiling > 0 ? " under a ceiling" : "");
+      }
+    }
+  }
+}
+
+// A compact body's columns, at the points outside a sphere about it, come
+// from its panels' multipoles; in another order the same panels take each
+// from its own rule's nodes. Near bodies, far ones, the winding's top turns
+// inside a torus's sphere, and the images, which are far from everything.
+TEST(PotentialMatrixTest, FarBodiesEqualEntryByEntry) {
+  const std::vector<Panel> band = BandPanels(0.29, 0.15, 1.75, 64, BandSpacing::kEvenMiddle);
+  const struct {
+    const char* name;
+    std::vector<Panel> bodies;
+  } cases[] = {
+      {"a torus just over the winding", TorusPanels(0.3, 0.15, 1.95, 24)},
+      {"a torus high over it", TorusPanels(0.3, 0.15, 6.0, 32)},
+      {"a sphere over it", SpherePanels(0.25, 2.1, 20)},
+      {"a thin ring at its base", TorusPanels(0.45, 0.004, 0.1, 8)},
+      {"a wide flat torus", TorusPanels(1.2, 0.05, 1.9, 24)},
+  };
+  for (const auto& c : cases) {
+    for (const bool ground : {false, true}) {
+      std::vector<Panel> panels = band;
+      panels.insert(panels.end(), c.bodies.begin(), c.bodies.end());
+      const int n = static_cast<int>(panels.size());
+      const std::vector<int> order = NoNeighbours(n);
+      std::vector<Panel> shuffled;
+      for (int i : order) shuffled.push_back(panels[i]);
+      const Eigen::MatrixXd p = PotentialMatrix(panels, ground);
+      const Eigen::MatrixXd q = PotentialMatrix(shuffled, ground);
+      for (int a = 0; a < n; ++a) {
+        for (int b = 0; b < n; ++b) {
+          if (order[b] < static_cast<int>(band.size())) continue;  // not a body's column
+          const double want = q(a, b);
+          EXPECT_NEAR(p(order[a], order[b]), want, 1e-12 * std::abs(want))
+              << c.name << ": panels " << order[a] << ", " << order[b]
+              << (ground ? " over the plane" : "");
+        }
       }
     }
   }
