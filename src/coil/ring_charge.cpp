@@ -449,6 +449,26 @@ Eigen::MatrixXd RoomMatrix(const std::vector<Panel>& panels, double ceiling) {
   return p;
 }
 
+// The radius of the sphere about the point c on the axis that holds the
+// panels first..last: a panel's points lie within half its length of its
+// middle.
+double HoldingRadius(const std::vector<Panel>& panels, int first, int last, double c) {
+  double radius = 0;
+  for (int j = first; j <= last; ++j) {
+    const RzPoint m = panels[j].Middle();
+    radius = std::max(radius, std::hypot(m.r, m.z - c) + 0.5 * panels[j].Length());
+  }
+  return radius;
+}
+
+// The lowest and highest of a panel's ends and middle.
+void Heights(const Panel& panel, double& low, double& high) {
+  for (const double t : {0.0, 0.5, 1.0}) {
+    low = std::min(low, panel.At(t).z);
+    high = std::max(high, panel.At(t).z);
+  }
+}
+
 // A run of panels end to end (a torus, a sphere, a ring's tube) seen from
 // outside a sphere about a point c on the axis that holds it: a ring of
 // radius a at height z has there the axial multipoles Q_l = R^l P_l(cos t),
@@ -468,25 +488,13 @@ class FarBody {
 
   FarBody(const std::vector<Panel>& panels, const std::vector<PanelRules>& rules, PanelRun run)
       : rules_(rules), run_(run) {
+    const int last = run.first + run.count - 1;
     double low = panels[run.first].At(0).z, high = low;
-    for (int j = run.first; j < run.first + run.count; ++j) {
-      for (const double t : {0.0, 0.5, 1.0}) {
-        low = std::min(low, panels[j].At(t).z);
-        high = std::max(high, panels[j].At(t).z);
-      }
-    }
+    for (int j = run.first; j <= last; ++j) Heights(panels[j], low, high);
     centre_ = 0.5 * (low + high);
-    // A panel's points lie within half its length of its middle.
-    double radius = 0;
-    for (int j = run.first; j < run.first + run.count; ++j) {
-      const RzPoint m = panels[j].Middle();
-      radius = std::max(radius, std::hypot(m.r, m.z - centre_) + 0.5 * panels[j].Length());
-    }
-    radius2_ = radius * radius;
+    radius2_ = std::pow(HoldingRadius(panels, run.first, last, centre_), 2);
     moments_.resize(run.count);
   }
-
-  bool Holds(int j) const { return j >= run_.first && j < run_.first + run_.count; }
 
   // The G_l at the point, and how many: 0 where the point is too near.
   struct Outside {
@@ -560,16 +568,39 @@ class FarBody {
   mutable std::vector<std::array<std::vector<double>, std::size(PanelRules::kSizes)>> moments_;
 };
 
-// The runs of panels joined end to end that are not the band's even run:
-// the compact bodies FarBody takes.
-std::vector<PanelRun> JoinedRuns(const std::vector<Panel>& panels, PanelRun band) {
+// The compact bodies FarBody takes: the runs of panels joined end to end
+// (a torus, a sphere, a ring's tube), a long one (a band) cut into pieces
+// no taller than one and a half times their reach from the axis (a sphere
+// about their middle then holds them at about a quarter more than the
+// reach, and no sphere about the axis holds them in less than the reach).
+std::vector<PanelRun> CompactRuns(const std::vector<Panel>& panels) {
   std::vector<PanelRun> runs;
   const int n = static_cast<int>(panels.size());
+  auto add = [&](int first, int count) {
+    if (count >= 4) runs.push_back({first, count});  // fewer are not worth it
+  };
   for (int i = 0; i < n;) {
     int j = i + 1;
     while (j < n && Joined(panels[j - 1], panels[j])) ++j;
-    const bool is_band = band.count > 0 && i <= band.first && band.first < j;
-    if (j - i >= 4 && !is_band) runs.push_back({i, j - i});  // fewer are not worth it
+    int first = i;
+    double reach = 0, low = panels[i].At(0).z, high = low;
+    for (int k = i; k < j; ++k) {
+      double l = low, h = high;
+      Heights(panels[k], l, h);
+      const double r = std::max(reach, panels[k].Middle().r + 0.5 * panels[k].Length());
+      if (k > first && h - l > 1.5 * r) {
+        add(first, k - first);
+        first = k;
+        l = h = panels[k].At(0).z;
+        Heights(panels[k], l, h);
+        reach = panels[k].Middle().r + 0.5 * panels[k].Length();
+      } else {
+        reach = r;
+      }
+      low = l;
+      high = h;
+    }
+    add(first, j - first);
     i = j;
   }
   return runs;
@@ -620,7 +651,7 @@ Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground, d
   // far[j]: the compact body panel j is in, or -1.
   std::vector<FarBody> bodies;
   std::vector<int> far(n, -1);
-  for (const PanelRun& b : JoinedRuns(panels, run)) {
+  for (const PanelRun& b : CompactRuns(panels)) {
     std::fill(far.begin() + b.first, far.begin() + b.first + b.count,
               static_cast<int>(bodies.size()));
     bodies.emplace_back(panels, rules, b);

@@ -244,25 +244,29 @@ TEST(PotentialMatrixTest, EvenBandEqualsEntryByEntry) {
   }
 }
 
-// A compact body's columns, at the points outside a sphere about it, come
-// from its panels' multipoles; in another order the same panels take each
-// from its own rule's nodes. Near bodies, far ones, the winding's top turns
-// inside a torus's sphere, and the images, which are far from everything.
+// A compact body's columns (a torus, a sphere, a piece of a band), at the
+// points outside a sphere about it, come from its panels' multipoles; in
+// another order the same panels take each from its own rule's nodes. Near
+// bodies, far ones, the winding's top turns inside a torus's sphere, and the
+// images, which are far from everything. The multipoles leave 1e-15 of
+// each potential; over the plane a band's entry is the difference of two
+// near ones, a thousandth of each at the edge panels, hence 1e-11 as above.
 TEST(PotentialMatrixTest, FarBodiesEqualEntryByEntry) {
-  const std::vector<Panel> band = BandPanels(0.29, 0.15, 1.75, 64, BandSpacing::kEvenMiddle);
   const struct {
     const char* name;
+    BandSpacing spacing;
     std::vector<Panel> bodies;
   } cases[] = {
-      {"a torus just over the winding", TorusPanels(0.3, 0.15, 1.95, 24)},
-      {"a torus high over it", TorusPanels(0.3, 0.15, 6.0, 32)},
-      {"a sphere over it", SpherePanels(0.25, 2.1, 20)},
-      {"a thin ring at its base", TorusPanels(0.45, 0.004, 0.1, 8)},
-      {"a wide flat torus", TorusPanels(1.2, 0.05, 1.9, 24)},
+      {"a torus just over the winding", BandSpacing::kEvenMiddle, TorusPanels(0.3, 0.15, 1.95, 24)},
+      {"a torus high over it", BandSpacing::kEvenMiddle, TorusPanels(0.3, 0.15, 6.0, 32)},
+      {"a sphere over it", BandSpacing::kCosine, SpherePanels(0.25, 2.1, 20)},
+      {"a thin ring at its base", BandSpacing::kCosine, TorusPanels(0.45, 0.004, 0.1, 8)},
+      {"a wide flat torus", BandSpacing::kEvenMiddle, TorusPanels(1.2, 0.05, 1.9, 24)},
+      {"the band alone", BandSpacing::kCosine, {}},
   };
   for (const auto& c : cases) {
     for (const bool ground : {false, true}) {
-      std::vector<Panel> panels = band;
+      std::vector<Panel> panels = BandPanels(0.29, 0.15, 1.75, 64, c.spacing);
       panels.insert(panels.end(), c.bodies.begin(), c.bodies.end());
       const int n = static_cast<int>(panels.size());
       const std::vector<int> order = NoNeighbours(n);
@@ -272,9 +276,8 @@ TEST(PotentialMatrixTest, FarBodiesEqualEntryByEntry) {
       const Eigen::MatrixXd q = PotentialMatrix(shuffled, ground);
       for (int a = 0; a < n; ++a) {
         for (int b = 0; b < n; ++b) {
-          if (order[b] < static_cast<int>(band.size())) continue;  // not a body's column
           const double want = q(a, b);
-          EXPECT_NEAR(p(order[a], order[b]), want, 1e-12 * std::abs(want))
+          EXPECT_NEAR(p(order[a], order[b]), want, 1e-11 * std::abs(want))
               << c.name << ": panels " << order[a] << ", " << order[b]
               << (ground ? " over the plane" : "");
         }
