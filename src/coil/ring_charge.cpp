@@ -486,6 +486,19 @@ class FarBody {
  public:
   static constexpr int kMostOrder = 40;
 
+ private:
+  // The recurrence's coefficients, (2l + 1) / (l + 1) and l / (l + 1): its
+  // divisions were a tenth of the matrix's time.
+  struct Step {
+    double times_x, times_below;
+  };
+  static constexpr std::array<Step, kMostOrder> kSteps = [] {
+    std::array<Step, kMostOrder> steps{};
+    for (int l = 0; l < kMostOrder; ++l) steps[l] = {(2.0 * l + 1) / (l + 1), l / (l + 1.0)};
+    return steps;
+  }();
+
+ public:
   FarBody(const std::vector<Panel>& panels, const std::vector<PanelRules>& rules, PanelRun run)
       : rules_(rules), run_(run) {
     const int last = run.first + run.count - 1;
@@ -515,7 +528,8 @@ class FarBody {
     out.g[0] = std::sqrt(inverse2);
     out.g[1] = dz * out.g[0] * inverse2;
     for (int l = 1; l + 1 < out.order; ++l) {
-      out.g[l + 1] = ((2 * l + 1) * dz * out.g[l] - l * out.g[l - 1]) * inverse2 / (l + 1);
+      const Step& c = kSteps[l];
+      out.g[l + 1] = (c.times_x * dz * out.g[l] - c.times_below * out.g[l - 1]) * inverse2;
     }
     return out;
   }
@@ -551,7 +565,7 @@ class FarBody {
         m[0] += node.weight;
         m[1] += node.weight * at;
         for (int l = 1; l + 1 < kMostOrder; ++l) {
-          const double next = ((2 * l + 1) * dz * at - l * r2 * below) / (l + 1);
+          const double next = kSteps[l].times_x * dz * at - kSteps[l].times_below * r2 * below;
           below = at;
           at = next;
           m[l + 1] += node.weight * at;
