@@ -506,7 +506,6 @@ class FarBody {
     for (int j = run.first; j <= last; ++j) Heights(panels[j], low, high);
     centre_ = 0.5 * (low + high);
     radius2_ = std::pow(HoldingRadius(panels, run.first, last, centre_), 2);
-    moments_.resize(run.count);
   }
 
   // The G_l at the point, and how many: 0 where the point is too near.
@@ -553,11 +552,20 @@ class FarBody {
   }
 
  private:
+  // Panel j's moments for the rule of these nodes, computed at the first
+  // point that asks. One block a rule for the body's panels, not one for
+  // each: a block each of the 1584 panels at the most raised the solve's
+  // peak memory by a third, the large matrices' heap held up behind them.
   const double* Moments(int j, const std::vector<PanelRules::Node>& nodes) const {
-    std::vector<double>& m =
-        moments_[j - run_.first][PanelRules::Index(static_cast<int>(nodes.size()))];
-    if (m.empty()) {
-      m.assign(kMostOrder, 0.0);
+    const int size = PanelRules::Index(static_cast<int>(nodes.size()));
+    std::vector<double>& block = moments_[size];
+    if (block.empty()) {
+      block.assign(static_cast<size_t>(kMostOrder) * run_.count, 0.0);
+      done_[size].assign(run_.count, false);
+    }
+    double* m = &block[static_cast<size_t>(kMostOrder) * (j - run_.first)];
+    if (!done_[size][j - run_.first]) {
+      done_[size][j - run_.first] = true;
       for (const PanelRules::Node& node : nodes) {
         const double dz = node.p.z - centre_;
         const double r2 = node.p.r * node.p.r + dz * dz;
@@ -572,14 +580,16 @@ class FarBody {
         }
       }
     }
-    return m.data();
+    return m;
   }
 
   const std::vector<PanelRules>& rules_;
   PanelRun run_;
   double centre_ = 0;
   double radius2_ = 0;
-  mutable std::vector<std::array<std::vector<double>, std::size(PanelRules::kSizes)>> moments_;
+  static constexpr size_t kRuleSizes = std::size(PanelRules::kSizes);
+  mutable std::array<std::vector<double>, kRuleSizes> moments_;
+  mutable std::array<std::vector<bool>, kRuleSizes> done_;
 };
 
 // The compact bodies FarBody takes: the runs of panels joined end to end
