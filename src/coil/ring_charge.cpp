@@ -681,7 +681,11 @@ Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground, d
     bodies.emplace_back(panels, rules, b);
   }
   // Each body's multipoles at the row's point and at its mirror.
+  // Each body's multipoles at the row's point and at its mirror, taken at
+  // the first column that asks: an even band's rows ask nothing of its
+  // pieces inside the run.
   std::vector<FarBody::Outside> outside(bodies.size()), outside_mirror(bodies.size());
+  std::vector<char> placed(bodies.size()), placed_mirror(bodies.size());
   RowTerms terms;
   // row[j]: the free-space integral of panel j at the row's point; row[n + j]
   // its image's.
@@ -693,24 +697,28 @@ Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground, d
     const int count = r < 0 ? 0 : mirrored[r].count;
     const int bi = r < 0 ? 0 : i - mirrored[r].first;
     const bool second_half = r >= 0 && bi >= (count + 1) / 2;
-    for (size_t b = 0; b < bodies.size(); ++b) {
-      outside[b] = bodies[b].At(at);
-      if (ground) outside_mirror[b] = bodies[b].At(Mirror(at));
-    }
+    std::fill(placed.begin(), placed.end(), 0);
+    std::fill(placed_mirror.begin(), placed_mirror.end(), 0);
     auto add = [&](RzPoint point, int j, int column, bool own_middle,
-                   const std::vector<FarBody::Outside>& from) {
-      double value = 0;
-      if (far[j] >= 0 && from[far[j]].order > 0 &&
-          bodies[far[j]].Integral(j, point, from[far[j]], value)) {
-        row[column] += value;
-        return;
+                   std::vector<FarBody::Outside>& from, std::vector<char>& done) {
+      const int b = far[j];
+      if (b >= 0) {
+        if (!done[b]) {
+          from[b] = bodies[b].At(point);
+          done[b] = 1;
+        }
+        double value = 0;
+        if (from[b].order > 0 && bodies[b].Integral(j, point, from[b], value)) {
+          row[column] += value;
+          return;
+        }
       }
       AddPanel(rules[j], point, column, own_middle, row, terms);
     };
     for (int j = 0; j < n; ++j) {
       if (in_run(i) && in_run(j)) continue;
-      if (!(second_half && mirror[j] == r)) add(at, j, j, i == j, outside);
-      if (ground) add(Mirror(at), j, n + j, false, outside_mirror);
+      if (!(second_half && mirror[j] == r)) add(at, j, j, i == j, outside, placed);
+      if (ground) add(Mirror(at), j, n + j, false, outside_mirror, placed_mirror);
     }
     terms.AddTo(row);
     for (int j = 0; j < n; ++j) {
