@@ -508,7 +508,8 @@ class FarBody {
     radius2_ = std::pow(HoldingRadius(panels, run.first, last, centre_), 2);
   }
 
-  // The G_l at the point, and how many: 0 where the point is too near.
+  // The G_l at the point, and how many: 0 where the point is too near, -1
+  // before the row's first column asks.
   struct Outside {
     int order = 0;
     double g[kMostOrder];
@@ -685,7 +686,6 @@ Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground, d
   // the first column that asks: an even band's rows ask nothing of its
   // pieces inside the run.
   std::vector<FarBody::Outside> outside(bodies.size()), outside_mirror(bodies.size());
-  std::vector<char> placed(bodies.size()), placed_mirror(bodies.size());
   RowTerms terms;
   // row[j]: the free-space integral of panel j at the row's point; row[n + j]
   // its image's.
@@ -697,16 +697,12 @@ Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground, d
     const int count = r < 0 ? 0 : mirrored[r].count;
     const int bi = r < 0 ? 0 : i - mirrored[r].first;
     const bool second_half = r >= 0 && bi >= (count + 1) / 2;
-    std::fill(placed.begin(), placed.end(), 0);
-    std::fill(placed_mirror.begin(), placed_mirror.end(), 0);
+    for (size_t b = 0; b < bodies.size(); ++b) outside[b].order = outside_mirror[b].order = -1;
     auto add = [&](RzPoint point, int j, int column, bool own_middle,
-                   std::vector<FarBody::Outside>& from, std::vector<char>& done) {
+                   std::vector<FarBody::Outside>& from) {
       const int b = far[j];
       if (b >= 0) {
-        if (!done[b]) {
-          from[b] = bodies[b].At(point);
-          done[b] = 1;
-        }
+        if (from[b].order < 0) from[b] = bodies[b].At(point);
         double value = 0;
         if (from[b].order > 0 && bodies[b].Integral(j, point, from[b], value)) {
           row[column] += value;
@@ -717,8 +713,8 @@ Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground, d
     };
     for (int j = 0; j < n; ++j) {
       if (in_run(i) && in_run(j)) continue;
-      if (!(second_half && mirror[j] == r)) add(at, j, j, i == j, outside, placed);
-      if (ground) add(Mirror(at), j, n + j, false, outside_mirror, placed_mirror);
+      if (!(second_half && mirror[j] == r)) add(at, j, j, i == j, outside);
+      if (ground) add(Mirror(at), j, n + j, false, outside_mirror);
     }
     terms.AddTo(row);
     for (int j = 0; j < n; ++j) {
