@@ -518,7 +518,7 @@ class FarBody {
     Outside out;
     const double dz = at.z - centre_;
     const double d2 = at.r * at.r + dz * dz;
-    if (d2 <= 4.0 * radius2_) return out;  // q above a half: the rule is as cheap
+    if (d2 <= 4.0 * radius2_) return out;  // q of a half needs more than kMostOrder
     const double q = std::sqrt(radius2_ / d2);
     const int order =
         static_cast<int>(std::ceil(std::log(1e-15 * (1 - q) / (1 + q)) / std::log(q)));
@@ -681,7 +681,6 @@ Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground, d
               static_cast<int>(bodies.size()));
     bodies.emplace_back(panels, rules, b);
   }
-  // Each body's multipoles at the row's point and at its mirror.
   // Each body's multipoles at the row's point and at its mirror, taken at
   // the first column that asks: an even band's rows ask nothing of its
   // pieces inside the run.
