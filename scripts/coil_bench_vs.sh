@@ -11,7 +11,8 @@
 # against each, the older copy's benchmarks registered as Before_<name>.
 # This tree's library comes from build-bench/ (Release). The room's
 # benchmarks (bench/coil/coil_room_bench.cpp) join them where the older
-# solver has a ceiling.
+# solver has a ceiling (in its Scene, or in the Scene's Room). A solver older than the choice of what the
+# refinement holds is built with VK_COIL_FREQUENCIES_ONLY.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ $# -ge 1 ] || { echo "usage: scripts/coil_bench_vs.sh COMMIT [BENCHMARK FLAGS...]" >&2; exit 2; }
@@ -38,10 +39,17 @@ HEADER
 
 flags=(-O3 -DNDEBUG -std=c++20 -I/usr/include/eigen3)
 before=(-Dvk=vk_before "-I$work/src/src")
+# Before the choice of what the refinement holds, it held the frequencies.
+if ! grep -q 'kFrequencies' "$work/src/src/coil/resonance.h"; then before+=(-DVK_COIL_FREQUENCIES_ONLY); fi
+# The files the older tree's CMakeLists.txt builds with -fno-math-errno take
+# it here too, as its own build took them.
+no_errno="$(sed -n 's/^set_source_files_properties(\(.*\) PROPERTIES COMPILE_OPTIONS -fno-math-errno)$/\1/p' \
+  "$work/src/src/coil/CMakeLists.txt" 2>/dev/null || true)"
 # Six compilers at a time: the machine is shared.
-export work
+export work no_errno
 printf '%s\n' "$work"/src/src/coil/*.cpp | xargs -P 6 -I{} sh -c \
-  'g++ "$@" -c "{}" -o "$work/before_$(basename "{}" .cpp).o"' sh "${flags[@]}" "${before[@]}"
+  'extra=; case " $no_errno " in *" $(basename "{}") "*) extra=-fno-math-errno ;; esac
+   g++ "$@" $extra -c "{}" -o "$work/before_$(basename "{}" .cpp).o"' sh "${flags[@]}" "${before[@]}"
 benches=(coil_bench)
 if grep -q 'double ceiling' "$work/src/src/coil/scene.h"; then benches+=(coil_room_bench); fi
 for bench in "${benches[@]}"; do

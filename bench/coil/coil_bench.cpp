@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <Eigen/Dense>
+#include <limits>
 
 #include "coil/resonance.h"
 
@@ -36,10 +37,27 @@ const Scene& ByIndex(int64_t i) {
   return scenes[i];
 }
 
-// The whole answer: the segments doubled, then the panels, until converged.
+// The refinement as the oldest solvers took it: the fundamental's frequency
+// alone held to 0.2 %, the other figures to nothing. Those have no choice to
+// make and are built with VK_COIL_FREQUENCIES_ONLY (scripts/coil_bench_vs.sh),
+// so that the two run the same refinement side by side.
+Converged FundamentalConverged(const Scene& scene) {
+#ifdef VK_COIL_FREQUENCIES_ONLY
+  return SolveConverged(scene, 4);
+#else
+  return SolveConverged(scene, 4, std::numeric_limits<double>::infinity(), {},
+                        Refined::kFrequencies, 2e-3);
+#endif
+}
+
+// The whole answer, the segments doubled and then the panels until the
+// fundamental converges.
 void BM_CoilConverged(benchmark::State& state) {
   const Scene& scene = ByIndex(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(SolveConverged(scene, 4));
+  const Discretisation d = FundamentalConverged(scene).discretisation;
+  state.counters["panels"] = PanelCount(scene, d);
+  state.counters["segments"] = d.segments;
+  for (auto _ : state) benchmark::DoNotOptimize(FundamentalConverged(scene));
 }
 BENCHMARK(BM_CoilConverged)
     ->ArgName("scene")
@@ -48,10 +66,28 @@ BENCHMARK(BM_CoilConverged)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond);
 
+#ifndef VK_COIL_FREQUENCIES_ONLY
+// The whole answer as the command line gives it: every figure held to the
+// tolerance.
+void BM_CoilEveryFigureConverged(benchmark::State& state) {
+  const Scene& scene = ByIndex(state.range(0));
+  const Discretisation d = SolveConverged(scene, 4).discretisation;
+  state.counters["panels"] = PanelCount(scene, d);
+  state.counters["segments"] = d.segments;
+  for (auto _ : state) benchmark::DoNotOptimize(SolveConverged(scene, 4));
+}
+BENCHMARK(BM_CoilEveryFigureConverged)
+    ->ArgName("scene")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
+#endif
+
 // One solve at the settings the convergence ends on.
 void BM_CoilOneSolve(benchmark::State& state) {
   const Scene& scene = ByIndex(state.range(0));
-  const Discretisation d = SolveConverged(scene, 4).discretisation;
+  const Discretisation d = FundamentalConverged(scene).discretisation;
   state.counters["panels"] = PanelCount(scene, d);
   state.counters["segments"] = d.segments;
   for (auto _ : state) benchmark::DoNotOptimize(SolveResonance(scene, d, 4));
@@ -80,7 +116,7 @@ BENCHMARK(BM_CoilDoublings)
 // many unknowns as the converged coil's panels.
 void BM_DenseSolveOfTheSameSize(benchmark::State& state) {
   const Scene& scene = ByIndex(state.range(0));
-  const int n = PanelCount(scene, SolveConverged(scene, 4).discretisation);
+  const int n = PanelCount(scene, FundamentalConverged(scene).discretisation);
   state.counters["unknowns"] = n;
   const Eigen::MatrixXd a = Eigen::MatrixXd::Random(n, n) + n * Eigen::MatrixXd::Identity(n, n);
   const Eigen::VectorXd b = Eigen::VectorXd::Ones(n);

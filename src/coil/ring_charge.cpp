@@ -146,13 +146,14 @@ class PanelRules {
     return sum;
   }
 
- private:
   static constexpr int kSizes[] = {2, 3, 4, 6, 10, 12};  // what PointsAtSquared gives
   static int Index(int n) {
     int i = 0;
     while (kSizes[i] != n) ++i;
     return i;
   }
+
+ private:
   const Panel& panel_;
   // Asked for at every point: an arc's middle takes a cosine and a sine.
   RzPoint middle_;
@@ -260,6 +261,13 @@ bool Mirrors(const Panel& a, const Panel& b, double c) {
   return true;
 }
 
+// Whether next starts where prev ends.
+bool Joined(const Panel& prev, const Panel& next) {
+  const RzPoint end = prev.At(1), start = next.At(0);
+  const double tolerance = 1e-12 * next.Length();
+  return std::abs(end.r - start.r) <= tolerance && std::abs(end.z - start.z) <= tolerance;
+}
+
 // The runs of panels end to end (a band evenly or cosine spaced, a torus, a
 // sphere pole to pole) that read the same from either end mirrored in a
 // plane z = c across them: in free space the coefficient of panel j at
@@ -268,14 +276,9 @@ bool Mirrors(const Panel& a, const Panel& b, double c) {
 std::vector<PanelRun> MirroredRuns(const std::vector<Panel>& panels) {
   std::vector<PanelRun> runs;
   const int n = static_cast<int>(panels.size());
-  auto joined = [&](int k) {
-    const RzPoint end = panels[k - 1].At(1), start = panels[k].At(0);
-    const double tolerance = 1e-12 * panels[k].Length();
-    return std::abs(end.r - start.r) <= tolerance && std::abs(end.z - start.z) <= tolerance;
-  };
   for (int i = 0; i < n;) {
     int j = i + 1;
-    while (j < n && joined(j)) ++j;
+    while (j < n && Joined(panels[j - 1], panels[j])) ++j;
     const int count = j - i;
     const double c = 0.5 * (panels[i].At(0).z + panels[j - 1].At(1).z);
     bool mirrored = count >= 8;  // fewer are not worth the bookkeeping
@@ -357,6 +360,188 @@ Eigen::MatrixXd RoomMatrix(const std::vector<Panel>& panels, double ceiling, int
   return p;
 }
 
+// The radius of the sphere about the point c on the axis that holds the
+// panels first..last: a panel's points lie within half its length of its
+// middle.
+double HoldingRadius(const std::vector<Panel>& panels, int first, int last, double c) {
+  double radius = 0;
+  for (int j = first; j <= last; ++j) {
+    const RzPoint m = panels[j].Middle();
+    radius = std::max(radius, std::hypot(m.r, m.z - c) + 0.5 * panels[j].Length());
+  }
+  return radius;
+}
+
+// The lowest and highest of a panel's ends and middle.
+void Heights(const Panel& panel, double& low, double& high) {
+  for (const double t : {0.0, 0.5, 1.0}) {
+    low = std::min(low, panel.At(t).z);
+    high = std::max(high, panel.At(t).z);
+  }
+}
+
+// A run of panels end to end (a torus, a sphere, a ring's tube) seen from
+// outside a sphere about a point c on the axis that holds it: a ring of
+// radius a at height z has there the axial multipoles Q_l = R^l P_l(cos t),
+// R^2 = a^2 + (z - c)^2, and its potential (its circle's mean of 1 / |x - x'|)
+// at a point at distance R' > R from c is sum over l of Q_l G_l, G_l =
+// P_l(cos t') / R'^(l + 1). A panel's rule's moments, the sums over its
+// nodes, then give its integral at the point as the rule would, in L
+// products where the rule takes its nodes' elliptic integrals: L from the
+// ratio of the two spheres, so that the series' tail, at most
+// q^L (1 + q) / (1 - q) of the whole at q = R / R', stays below 1e-15; points
+// that would need more than kMostOrder keep the rule. The moments and the
+// G_l both by the three-term recurrence of the Legendre polynomials, which
+// is stable upward.
+class FarBody {
+ public:
+  static constexpr int kMostOrder = 40;
+
+ private:
+  // The recurrence's coefficients, (2l + 1) / (l + 1) and l / (l + 1): its
+  // divisions were a tenth of the matrix's time.
+  struct Step {
+    double times_x, times_below;
+  };
+  static constexpr std::array<Step, kMostOrder> kSteps = [] {
+    std::array<Step, kMostOrder> steps{};
+    for (int l = 0; l < kMostOrder; ++l) steps[l] = {(2.0 * l + 1) / (l + 1), l / (l + 1.0)};
+    return steps;
+  }();
+
+ public:
+  FarBody(const std::vector<Panel>& panels, const std::vector<PanelRules>& rules, PanelRun run)
+      : rules_(rules), run_(run) {
+    const int last = run.first + run.count - 1;
+    double low = panels[run.first].At(0).z, high = low;
+    for (int j = run.first; j <= last; ++j) Heights(panels[j], low, high);
+    centre_ = 0.5 * (low + high);
+    radius2_ = std::pow(HoldingRadius(panels, run.first, last, centre_), 2);
+  }
+
+  // The G_l at the point, and how many: 0 where the point is too near, -1
+  // before the row's first column asks.
+  struct Outside {
+    int order = 0;
+    double g[kMostOrder];
+  };
+  Outside At(RzPoint at) const {
+    Outside out;
+    const double dz = at.z - centre_;
+    const double d2 = at.r * at.r + dz * dz;
+    if (d2 <= 4.0 * radius2_) return out;  // q of a half needs more than kMostOrder
+    const double q = std::sqrt(radius2_ / d2);
+    const int order =
+        static_cast<int>(std::ceil(std::log(1e-15 * (1 - q) / (1 + q)) / std::log(q)));
+    if (order > kMostOrder) return out;
+    out.order = std::max(order, 2);
+    const double inverse2 = 1.0 / d2;
+    out.g[0] = std::sqrt(inverse2);
+    out.g[1] = dz * out.g[0] * inverse2;
+    for (int l = 1; l + 1 < out.order; ++l) {
+      const Step& c = kSteps[l];
+      out.g[l + 1] = (c.times_x * dz * out.g[l] - c.times_below * out.g[l - 1]) * inverse2;
+    }
+    return out;
+  }
+
+  // Panel j's integral at the point by its whole-panel rule's moments, or
+  // false where the point takes no whole-panel rule.
+  bool Integral(int j, RzPoint at, const Outside& out, double& sum) const {
+    const std::vector<PanelRules::Node>* nodes = rules_[j].Rule(at);
+    if (nodes == nullptr) return false;
+    const double* m = Moments(j, *nodes);
+    // Four sums side by side, not one chain of dependent additions.
+    double s[4] = {0, 0, 0, 0};
+    int l = 0;
+    for (; l + 4 <= out.order; l += 4) {
+      for (int k = 0; k < 4; ++k) s[k] += m[l + k] * out.g[l + k];
+    }
+    for (; l < out.order; ++l) s[0] += m[l] * out.g[l];
+    constexpr double kScale = 1.0 / (4.0 * kPi * kEpsilon0);
+    sum = kScale * ((s[0] + s[1]) + (s[2] + s[3]));
+    return true;
+  }
+
+ private:
+  // Panel j's moments for the rule of these nodes, computed at the first
+  // point that asks. One block a rule for the body's panels, not one for
+  // each: a block each of the 1584 panels at the most raised the solve's
+  // peak memory by a third, the large matrices' heap held up behind them.
+  const double* Moments(int j, const std::vector<PanelRules::Node>& nodes) const {
+    const int size = PanelRules::Index(static_cast<int>(nodes.size()));
+    std::vector<double>& block = moments_[size];
+    if (block.empty()) {
+      block.assign(static_cast<size_t>(kMostOrder) * run_.count, 0.0);
+      done_[size].assign(run_.count, false);
+    }
+    double* m = &block[static_cast<size_t>(kMostOrder) * (j - run_.first)];
+    if (!done_[size][j - run_.first]) {
+      done_[size][j - run_.first] = true;
+      for (const PanelRules::Node& node : nodes) {
+        const double dz = node.p.z - centre_;
+        const double r2 = node.p.r * node.p.r + dz * dz;
+        double below = 1, at = dz;  // Q_(l-1), Q_l
+        m[0] += node.weight;
+        m[1] += node.weight * at;
+        for (int l = 1; l + 1 < kMostOrder; ++l) {
+          const double next = kSteps[l].times_x * dz * at - kSteps[l].times_below * r2 * below;
+          below = at;
+          at = next;
+          m[l + 1] += node.weight * at;
+        }
+      }
+    }
+    return m;
+  }
+
+  const std::vector<PanelRules>& rules_;
+  PanelRun run_;
+  double centre_ = 0;
+  double radius2_ = 0;
+  static constexpr size_t kRuleSizes = std::size(PanelRules::kSizes);
+  mutable std::array<std::vector<double>, kRuleSizes> moments_;
+  mutable std::array<std::vector<bool>, kRuleSizes> done_;
+};
+
+// The compact bodies FarBody takes: the runs of panels joined end to end
+// (a torus, a sphere, a ring's tube), a long one (a band) cut into pieces
+// no taller than one and a half times their reach from the axis (a sphere
+// about their middle then holds them at about a quarter more than the
+// reach, and no sphere about the axis holds them in less than the reach).
+std::vector<PanelRun> CompactRuns(const std::vector<Panel>& panels) {
+  std::vector<PanelRun> runs;
+  const int n = static_cast<int>(panels.size());
+  auto add = [&](int first, int count) {
+    if (count >= 4) runs.push_back({first, count});  // fewer are not worth it
+  };
+  for (int i = 0; i < n;) {
+    int j = i + 1;
+    while (j < n && Joined(panels[j - 1], panels[j])) ++j;
+    int first = i;
+    double reach = 0, low = panels[i].At(0).z, high = low;
+    for (int k = i; k < j; ++k) {
+      double l = low, h = high;
+      Heights(panels[k], l, h);
+      const double r = std::max(reach, panels[k].Middle().r + 0.5 * panels[k].Length());
+      if (k > first && h - l > 1.5 * r) {
+        add(first, k - first);
+        first = k;
+        l = h = panels[k].At(0).z;
+        Heights(panels[k], l, h);
+        reach = panels[k].Middle().r + 0.5 * panels[k].Length();
+      } else {
+        reach = r;
+      }
+      low = l;
+      high = h;
+    }
+    add(first, j - first);
+    i = j;
+  }
+  return runs;
+}
+
 }  // namespace
 
 Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground, double ceiling) {
@@ -399,6 +584,18 @@ Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground, d
     std::fill(mirror.begin() + m.first, mirror.begin() + m.first + m.count, r);
     first_half[r].resize((m.count + 1) / 2, m.count);
   }
+  // far[j]: the compact body panel j is in, or -1.
+  std::vector<FarBody> bodies;
+  std::vector<int> far(n, -1);
+  for (const PanelRun& b : CompactRuns(panels)) {
+    std::fill(far.begin() + b.first, far.begin() + b.first + b.count,
+              static_cast<int>(bodies.size()));
+    bodies.emplace_back(panels, rules, b);
+  }
+  // Each body's multipoles at the row's point and at its mirror, taken at
+  // the first column that asks: an even band's rows ask nothing of its
+  // pieces inside the run.
+  std::vector<FarBody::Outside> outside(bodies.size()), outside_mirror(bodies.size());
   RowTerms terms;
   // row[j]: the free-space integral of panel j at the row's point; row[n + j]
   // its image's.
@@ -410,13 +607,24 @@ Eigen::MatrixXd PotentialMatrix(const std::vector<Panel>& panels, bool ground, d
     const int count = r < 0 ? 0 : mirrored[r].count;
     const int bi = r < 0 ? 0 : i - mirrored[r].first;
     const bool second_half = r >= 0 && bi >= (count + 1) / 2;
-    auto add = [&](RzPoint point, int j, int column, bool own_middle) {
+    for (size_t b = 0; b < bodies.size(); ++b) outside[b].order = outside_mirror[b].order = -1;
+    auto add = [&](RzPoint point, int j, int column, bool own_middle,
+                   std::vector<FarBody::Outside>& from) {
+      const int b = far[j];
+      if (b >= 0) {
+        if (from[b].order < 0) from[b] = bodies[b].At(point);
+        double value = 0;
+        if (from[b].order > 0 && bodies[b].Integral(j, point, from[b], value)) {
+          row[column] += value;
+          return;
+        }
+      }
       AddPanel(rules[j], point, column, own_middle, row, terms);
     };
     for (int j = 0; j < n; ++j) {
       if (in_run(i) && in_run(j)) continue;
-      if (!(second_half && mirror[j] == r)) add(at, j, j, i == j);
-      if (ground) add(Mirror(at), j, n + j, false);
+      if (!(second_half && mirror[j] == r)) add(at, j, j, i == j, outside);
+      if (ground) add(Mirror(at), j, n + j, false, outside_mirror);
     }
     terms.AddTo(row);
     for (int j = 0; j < n; ++j) {

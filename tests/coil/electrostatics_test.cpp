@@ -135,6 +135,15 @@ TEST(CapacitanceTest, IsolatedToroid) {
   }
 }
 
+// Every other panel first, then the rest: no two neighbours stay side by
+// side, and nothing in the matrix's structure is left to share.
+std::vector<int> NoNeighbours(int n) {
+  std::vector<int> order;
+  for (int i = 0; i < n; i += 2) order.push_back(i);
+  for (int i = 1; i < n; i += 2) order.push_back(i);
+  return order;
+}
+
 // A band's even panels take their coefficients from the distance in panels
 // and the sum of the places (under a ceiling too), and the second half of a
 // band or a torus its free-space ones from the first half's mirrors; in
@@ -160,10 +169,7 @@ TEST(PotentialMatrixTest, EvenBandEqualsEntryByEntry) {
     const std::vector<Panel> torus = TorusPanels(0.3, 0.15, 1.95, 24);
     panels.insert(panels.end(), torus.begin(), torus.end());
     const int n = static_cast<int>(panels.size());
-    // Every other panel first, then the rest: no two neighbours stay side by side.
-    std::vector<int> order;
-    for (int i = 0; i < n; i += 2) order.push_back(i);
-    for (int i = 1; i < n; i += 2) order.push_back(i);
+    const std::vector<int> order = NoNeighbours(n);
     std::vector<Panel> shuffled;
     for (int i : order) shuffled.push_back(panels[i]);
     const Eigen::MatrixXd p = PotentialMatrix(panels, ground, c.ceiling);
@@ -194,6 +200,48 @@ TEST(PotentialMatrixTest, FirstRowsAreTheMatrixs) {
         for (int j = 0; j < full.cols(); ++j) {
           EXPECT_NEAR(top(i, j), full(i, j), 1e-11 * std::abs(full(i, j)))
               << rows << " rows, entry " << i << ", " << j << ", ceiling " << ceiling;
+        }
+      }
+    }
+  }
+}
+
+// A compact body's columns (a torus, a sphere, a piece of a band), at the
+// points outside a sphere about it, come from its panels' multipoles; in
+// another order the same panels take each from its own rule's nodes. Near
+// bodies, far ones, the winding's top turns inside a torus's sphere, and the
+// images, which are far from everything. The multipoles leave 1e-15 of
+// each potential; over the plane a band's entry is the difference of two
+// near ones, a thousandth of each at the edge panels, hence 1e-11 as above.
+TEST(PotentialMatrixTest, FarBodiesEqualEntryByEntry) {
+  const struct {
+    const char* name;
+    BandSpacing spacing;
+    std::vector<Panel> bodies;
+  } cases[] = {
+      {"a torus just over the winding", BandSpacing::kEvenMiddle, TorusPanels(0.3, 0.15, 1.95, 24)},
+      {"a torus high over it", BandSpacing::kEvenMiddle, TorusPanels(0.3, 0.15, 6.0, 32)},
+      {"a sphere over it", BandSpacing::kCosine, SpherePanels(0.25, 2.1, 20)},
+      {"a thin ring at its base", BandSpacing::kCosine, TorusPanels(0.45, 0.004, 0.1, 8)},
+      {"a wide flat torus", BandSpacing::kEvenMiddle, TorusPanels(1.2, 0.05, 1.9, 24)},
+      {"the band alone", BandSpacing::kCosine, {}},
+  };
+  for (const auto& c : cases) {
+    for (const bool ground : {false, true}) {
+      std::vector<Panel> panels = BandPanels(0.29, 0.15, 1.75, 64, c.spacing);
+      panels.insert(panels.end(), c.bodies.begin(), c.bodies.end());
+      const int n = static_cast<int>(panels.size());
+      const std::vector<int> order = NoNeighbours(n);
+      std::vector<Panel> shuffled;
+      for (int i : order) shuffled.push_back(panels[i]);
+      const Eigen::MatrixXd p = PotentialMatrix(panels, ground);
+      const Eigen::MatrixXd q = PotentialMatrix(shuffled, ground);
+      for (int a = 0; a < n; ++a) {
+        for (int b = 0; b < n; ++b) {
+          const double want = q(a, b);
+          EXPECT_NEAR(p(order[a], order[b]), want, 1e-11 * std::abs(want))
+              << c.name << ": panels " << order[a] << ", " << order[b]
+              << (ground ? " over the plane" : "");
         }
       }
     }
