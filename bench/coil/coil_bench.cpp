@@ -7,13 +7,14 @@
 #include <benchmark/benchmark.h>
 
 #include <Eigen/Dense>
-#include <limits>
 
 #include "coil/resonance.h"
+#include "fundamental_converged.h"
 
 namespace {
 
 using namespace vk::coil;
+using bench::FundamentalConverged;
 
 // 725 turns of 2 mm wire, 58 cm across and 1.6 m long, its base 15 cm up.
 Scene Bare() {
@@ -35,19 +36,6 @@ Scene TenThousandTurns() {
 const Scene& ByIndex(int64_t i) {
   static const Scene scenes[] = {Bare(), WithToroid(), TenThousandTurns()};
   return scenes[i];
-}
-
-// The refinement as the oldest solvers took it: the fundamental's frequency
-// alone held to 0.2 %, the other figures to nothing. Those have no choice to
-// make and are built with VK_COIL_FREQUENCIES_ONLY (scripts/coil_bench_vs.sh),
-// so that the two run the same refinement side by side.
-Converged FundamentalConverged(const Scene& scene) {
-#ifdef VK_COIL_FREQUENCIES_ONLY
-  return SolveConverged(scene, 4);
-#else
-  return SolveConverged(scene, 4, std::numeric_limits<double>::infinity(), {},
-                        Refined::kFrequencies, 2e-3);
-#endif
 }
 
 // The whole answer, the segments doubled and then the panels until the

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "coil/resonance.h"
+#include "fundamental_converged.h"
 
 namespace {
 
@@ -30,17 +31,21 @@ Scene InARoom(int64_t i) {
   return s;
 }
 
-// The whole answer, the segments doubled and then the panels.
+// The whole answer, the segments doubled and then the panels until the
+// fundamental converges, as the older solver refines it.
 void BM_CoilInARoomConverged(benchmark::State& state) {
   const Scene scene = InARoom(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(SolveConverged(scene, 4));
+  const Discretisation d = bench::FundamentalConverged(scene).discretisation;
+  state.counters["panels"] = PanelCount(scene, d);
+  state.counters["segments"] = d.segments;
+  for (auto _ : state) benchmark::DoNotOptimize(bench::FundamentalConverged(scene));
 }
 BENCHMARK(BM_CoilInARoomConverged)->ArgName("scene")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One solve at the settings the convergence ends on.
 void BM_CoilInARoomOneSolve(benchmark::State& state) {
   const Scene scene = InARoom(state.range(0));
-  const Discretisation d = SolveConverged(scene, 4).discretisation;
+  const Discretisation d = bench::FundamentalConverged(scene).discretisation;
   state.counters["panels"] = PanelCount(scene, d);
   state.counters["segments"] = d.segments;
   for (auto _ : state) benchmark::DoNotOptimize(SolveResonance(scene, d, 4));
